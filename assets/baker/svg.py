@@ -1,4 +1,7 @@
-"""Renders SVG drawings. A drawing may place another with <image href="other.svg"/>, or an emoji with "noto:cat"."""
+"""Renders SVG drawings. A drawing may place another with <image href="other.svg"/>, or an emoji with "noto:cat".
+
+"sheet.svg#arm" places only the piece with that id, in its own coordinates: the groups around it are left out.
+"""
 
 import functools
 import io
@@ -32,6 +35,16 @@ def load(path):
     return _load(path, itertools.count())
 
 
+def piece(sheet, name):
+    """A group with the element of `sheet` (an element tree) whose id is `name`, and the sheet's definitions."""
+    element = sheet.find(f".//*[@id='{name}']")
+    if element is None:
+        raise BakeError(f"there is no piece with the id {name}")
+    group = ElementTree.Element(f"{{{SVG}}}g")
+    group.extend(sheet.findall(f"{{{SVG}}}defs") + [element])
+    return group
+
+
 def render(drawing, width=None, height=None, zoom=None):
     """A drawing (a path or an element tree) as an RGBA picture: its own size, zoomed, or fitted into a box."""
     from PIL import Image  # slow to import, and a bake with nothing to do never needs it
@@ -49,7 +62,7 @@ def save_png(picture, path):
 
 
 def _beside(path, name):
-    return (path.parent / name).resolve()
+    return (path.parent / name.partition("#")[0]).resolve()
 
 
 def _load(path, serials):
@@ -61,6 +74,8 @@ def _load(path, serials):
         target = image.attrib.pop("href")
         is_emoji = target.startswith("noto:")
         placed = _emoji(target.removeprefix("noto:"), path) if is_emoji else _load(_beside(path, target), serials)
+        if "#" in target:
+            placed = piece(placed, target.partition("#")[2])
         _inline(image, _with_own_ids(placed, f"i{next(serials)}-"))
     return root
 
@@ -87,7 +102,7 @@ def _with_own_ids(root, prefix):
 
 def _inline(image, placed):
     """Turns an <image> into a group that holds the placed drawing, which so stays sharp at any size."""
-    if "viewBox" not in placed.attrib:
+    if "width" in placed.attrib and "viewBox" not in placed.attrib:
         placed.set("viewBox", f"0 0 {placed.get('width')} {placed.get('height')}")
     for name in ("x", "y", "width", "height", "preserveAspectRatio"):
         if name in image.attrib:

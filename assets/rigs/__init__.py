@@ -1,2 +1,10 @@
+"""The skeletons. Each module listed here offers job(), and is written with rigs.kit."""
+
+import importlib
+
+RIGS = [
+]
+
+
 def jobs():
-    return []
+    return [importlib.import_module(f"rigs.{name}").job() for name in RIGS]
