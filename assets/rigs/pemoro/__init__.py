@@ -1,0 +1,1 @@
+"""The mascot: its drawings, its skeleton, and the animations of the walking and the flying one."""
