@@ -61,18 +61,20 @@ UI_LARGE = Style(size=70, line_height=92, characters=ASCII)
 UI_SMALL = Style(size=50, line_height=62, characters=ASCII)
 
 
-def _mole(light, colour, rim):
+def _mole(rim):
     """The letter is the mole's face: it must reach the places where the eyes, nose and whiskers are put."""
     return Style(
-        size=180,
+        size=166,
         line_height=200,
         characters=string.ascii_letters,
-        fill=(light, colour),
-        outlines=((3, rim), (4, "#FFF7E3")),
+        fill=("#FFF3B8", "#FFD54A"),  # stands out from the body behind it and from the eyes on it
+        outlines=((5, rim),),
         weight=2,
         blanks=" し",  # the text of a mole without a letter
         is_ink_centred=True,
-        max_width=156,
+        centred_on="b",  # a little low, so that the eyes perch on the letter and hide little of it
+        lower_case_lift=-3,
+        max_width=150,
         shift=4,
     )
 
@@ -83,9 +85,9 @@ def _white(style, outline):
 
 STYLES = {
     "letter_font": LETTER,
-    "mole_font_red": _mole("#FF8573", "#E8382F", "#A82420"),
-    "mole_font_green": _mole("#8ADB5E", "#35A23A", "#1F7029"),
-    "mole_font_blue": _mole("#62C0FA", "#2868D2", "#1B4796"),
+    "mole_font_red": _mole("#7D1518"),
+    "mole_font_green": _mole("#1C5C33"),
+    "mole_font_blue": _mole("#123F80"),
     "kana_font": KANA,
     "ui_font@2x": UI_SMALL,
     "ui_font@3x": UI_LARGE,

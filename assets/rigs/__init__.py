@@ -3,6 +3,8 @@
 import importlib
 
 RIGS = [
+    "mole",
+    "stamp",
 ]
 
 
