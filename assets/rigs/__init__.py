@@ -5,6 +5,7 @@ import importlib
 RIGS = [
     "mole",
     "stamp",
+    "company_logo",
 ]
 
 
