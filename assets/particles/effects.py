@@ -105,10 +105,11 @@ effect("whac_item_trace_03", shapes("star heart", CORAL, LEAF, SKY, GRAPE, BERRY
        speed=(240, 110), drag=1.5, gravityY=-350, startSize=(54, 16), endSize=30)
 
 # Trace Letters. Each popped balloon leaves a cloud that stays, so the child writes the letter in the sky.
+SKY_PUFF = shapes("puff", "#7FB4EA")  # shaded deeply enough to show against a pale horizon
 SKYWRITING = dict(burst=3, life=86400, angle=ALL_ROUND, drag=8, rotation=(0, 25))
-effect("cloud_particle", shapes("puff", MIST), SKYWRITING, speed=(110, 40), startSize=(84, 8))
-effect("cloud_particle_tablet", shapes("puff", MIST), SKYWRITING, speed=(85, 30), startSize=(65, 6))
-effect("cloud_particle_disappear", shapes("puff", MIST), burst(3, 70, 0.8),
+effect("cloud_particle", SKY_PUFF, SKYWRITING, speed=(80, 30), startSize=(90, 6))
+effect("cloud_particle_tablet", SKY_PUFF, SKYWRITING, speed=(60, 25), startSize=(70, 5))
+effect("cloud_particle_disappear", SKY_PUFF, burst(3, 70, 0.8),
        gravityY=140, startSize=(72, 12), endSize=22, rotation=(0, 25), spin=(0, 60), fadeOut=0.6)
 effect("cloud_plate_appear", shapes("puff", MIST, ICE) + shapes("sparkle", SUN), burst(34, 220, 1.0),
        spawnWidth=800, spawnHeight=280, gravityY=140, startSize=(135, 40), endSize=45, rotation=(0, 30), fadeOut=0.5)
@@ -122,5 +123,5 @@ effect("stamp", shapes("star confetti dot"), burst(18, 150, 0.7) | TUMBLING,
        spawnWidth=70, spawnHeight=70, gravityY=-250, startSize=(36, 10), endSize=22, palette=RAINBOW)
 effect("twinkle", shapes("sparkle", WHITE, SUN), duration=3.8, rate=22, life=(0.7, 0.2), spawnWidth=860,
        spawnHeight=700, startSize=(84, 30), endSize=30, spin=(0, 70), fadeIn=0.3, fadeOut=0.4)
-effect("balloon", shapes("balloon", *RAINBOW), duration=1.7, rate=15, life=3.2, spawnWidth=2100, angle=(90, 7),
+effect("balloon", shapes("balloon", *RAINBOW), duration=1.7, rate=11, life=3.2, spawnWidth=2100, angle=(90, 7),
        speed=(330, 70), gravityY=90, startSize=(200, 40), rotation=(0, 10), spin=(0, 5), fadeIn=0.05, fadeOut=0.08)

@@ -1,4 +1,4 @@
-"""The face parts that a mole wears on its letter. They are small, and the whiskers thin, so that the letter still reads."""
+"""The face parts that a mole wears on its letter. They are small, so that the letter still reads."""
 
 from pathlib import Path
 
