@@ -3,6 +3,7 @@
 import importlib
 
 RIGS = [
+    "answer_actor",
     "mole",
     "stamp",
     "company_logo",

@@ -29,13 +29,13 @@ class Region:
         self.width, self.height = (side * units_per_pixel for side in self.picture.size)
 
 
-def write(out, name, regions, page_per_region):
-    """Writes animations/<name>.atlas and its pages."""
+def write(out, name, pages):
+    """Writes animations/<name>.atlas and its `pages`, lists of regions by name."""
     from PIL import Image  # slow to import, and a bake with nothing to do never needs it
 
-    pages = {f"{name}_{region.name}.png": [region] for region in regions} if page_per_region else {f"{name}.png": regions}
     lines = []
-    for file, members in pages.items():
+    for page_name, members in pages.items():
+        file = f"{page_name}.png"
         size, places = _packed(members)
         page = Image.new("RGBA", size)
         lines.append(f"page {file} {page.width} {page.height}")

@@ -10,16 +10,16 @@ from rigs.kit.timeline import rounded
 
 
 class Rig:
-    def __init__(self, name, pixels_per_unit=1, page_per_drawing=False):
-        """With `page_per_drawing` the game loads only the drawings that it shows."""
+    def __init__(self, name, pixels_per_unit=1):
         self.name = name
         self.pixels_per_unit = pixels_per_unit
-        self.page_per_drawing = page_per_drawing
+        self.page = name  # takes the drawings declared from now on; the game loads only the pages that it shows
         self.bones = {"root": {"name": "root"}}
         self.attachments = {}
         self.slots = {}
         self.animations = {}
         self._regions = {}
+        self._pages = {}
 
     def bone(self, name, parent="root", at=(0, 0), rotation=0, scale=(1, 1)):
         """`at` is measured from the parent."""
@@ -37,6 +37,7 @@ class Rig:
         key = (drawing, width, anchor)
         if key not in self._regions:
             self._regions[key] = atlas.Region(name.replace(" ", "_"), drawing, width, anchor, self.pixels_per_unit)
+            self._pages.setdefault(self.page, []).append(self._regions[key])
         region = self._regions[key]
         cos, sin = scale * math.cos(math.radians(rotation)), scale * math.sin(math.radians(rotation))
         x, y = at[0] + region.x * cos + region.y * sin, at[1] - region.x * sin + region.y * cos
@@ -71,7 +72,7 @@ class Rig:
             "animations": {name: animation.baked() for name, animation in self.animations.items()},
         }
         output_path(out, f"animations/{self.name}.json").write_text(json.dumps(skeleton, separators=(",", ":")))
-        atlas.write(out, self.name, list(self._regions.values()), self.page_per_drawing)
+        atlas.write(out, self.name, self._pages)
 
     def _declare(self, name, table, value):
         if name in table:
