@@ -7,7 +7,7 @@ from rigs.pemoro import landmarks
 from .exits import (be_drunk, be_eaten, be_worn, blow_away, boil_over, burst_open, dance, draw_moustache, drive,
                     float_up, fly_away, leap, leave_face, melt, ring, roll, run, scurry, take_photo, waddle)
 from .idles import (afloat, blow_bubbles, bounce, breathe, hop, hover, jiggle, lean, over_emitter, pulse, raise_twice,
-                    rattle, rumble, smoke, sway, take_turns, throb, tick, twinkle, wag, wobble)
+                    rattle, rumble, smoke, sway, take_turns, throb, tick, twinkle, wag, wave_hand, wobble)
 
 
 class Role(NamedTuple):
@@ -74,7 +74,7 @@ CAST = {
     "ants": Role(370, [take_turns(14)], [scurry]),
     "ball": Role(270, [bounce()], [roll(2, bounces=3, height=190)]),
     "boar": Role(400, [breathe(), lean(-5), wag("tail")], [run(9, 16, rock=3)]),
-    "boy": Role(380, [breathe(0.012), wag("arm", 16)], [SKIP, wag("arm", 20, 5)]),
+    "boy": Role(380, [breathe(0.012), wave_hand(3)], [SKIP, wave_hand(5)]),
     "car": Role(420, [rumble()], [drive]),
     "cat": Role(340, [breathe(), sway(2)], [run(3, 85, rock=12, squash=0.06)]),
     "cow": Role(430, [breathe(0.012), lean(-6)], [WALK]),
@@ -84,7 +84,7 @@ CAST = {
     "egg": Role(280, [jiggle(10)], [roll(2, bounces=4, height=14)]),
     "fish": Role(370, [hover(12, 4), blow_bubbles], [run(3, 50, rock=12, squash=0.05)], lift=70),
     "giraffe": Role(420, [breathe(0.01), sway(2)], [run(4, 28, rock=5)]),
-    "girl": Role(380, [hop(25), wag("arm", 14)], [SKIP, wag("arm", 20, 5)]),
+    "girl": Role(380, [hop(25), wave_hand(4)], [SKIP, wave_hand(5)]),
     "hipo": Role(430, [breathe(0.025)], [STOMP]),
     "horse": Role(400, [breathe(0.012), lean(12)], [GALLOP]),
     "king": Role(390, [breathe(0.012), wag("arm", 8, 2), raise_twice("crown", 10)],

@@ -32,7 +32,7 @@ def run(steps, height, rock=0, squash=0, turns=True):
         act.add("feet_sx", lambda time: squash * math.sin(2 * stride(time)))
         act.add("feet_sy", lambda time: -squash * math.sin(2 * stride(time)))
         for index, leg in enumerate(piece for piece in act.figure.pieces if piece.startswith("leg")):
-            act.add(act.piece(leg, "r"), lambda time: (-1) ** index * 26 * math.sin(stride(time)))
+            act.add(act.piece(leg, "r"), lambda time: (-1) ** index * 22 * math.sin(stride(time)))
 
     return gesture
 
@@ -118,8 +118,8 @@ def take_photo(act):
 
 def blow_away(act):
     act.event("action", "speed up smoke particle")
-    billows = lambda suffix: act.piece("billows", suffix)
-    act.to(0.25, {billows("s"): 0.8}).to(1.2, {billows("y"): OFF_TOP, billows("s"): 1.5}, ease="in")
+    size, height = act.piece("billows", "s"), act.piece("billows", "y")
+    act.to(0.25, {size: 0.8}).to(1.2, {height: OFF_TOP, size: 1.5}, ease="in")
     act.at(1.2).event("action", "remove smoke particle")
     act.at(1.5).to(0.3, feet_s=0, shadow_alpha=0, ease="in").vanish()
 
@@ -144,7 +144,7 @@ def fly_away(tilt=0, turns=True, weave=0, loop=False):
 
 
 def dance(act):
-    """The pieces somersault in turn."""
+    """The pieces jump in turn."""
     for index, piece in enumerate(act.figure.pieces):
         height = act.piece(piece, "y")
         for start in (0.1 + 0.13 * index, 0.65 + 0.13 * index):
@@ -172,10 +172,10 @@ def _jump_over(act, place, arrival, size, spin=0):
 
 def be_eaten(spin=-360):
     def gesture(act):
-        _jump_over(act, on_mascot(landmarks.MOUTH, right=42, up=-12), REACHES_MOUTH, 125, spin)
+        _jump_over(act, on_mascot(landmarks.MOUTH, right=46, up=-10), REACHES_MOUTH, 115, spin)
         whole, bite = act.value("body_sx", act.time), (SWALLOWED - REACHES_MOUTH) / 3
         for left in (0.7, 0.4, 0):
-            x, _ = on_mascot(landmarks.MOUTH, right=42 * left)
+            x, _ = on_mascot(landmarks.MOUTH, right=46 * left)
             act.wait(bite - 0.08).to(0.08, body_s=whole * left, travel_x=x, ease="in")
         act.vanish()
 
@@ -195,7 +195,7 @@ def be_worn(accessory, landmark, size, up=0, spin=0):
 
     def gesture(act):
         _jump_over(act, on_mascot(landmark, up=up), PUT_ON, size, spin)
-        act.event("action", f"attach {accessory}").burst("twinkles", 1.4).vanish()
+        act.event("action", f"attach {accessory}").burst("twinkles", 1.6).vanish()
 
     return gesture
 
@@ -208,8 +208,9 @@ def leave_face(act):
 
 def draw_moustache(act):
     scale = 170 / max(act.figure.width, act.figure.height)
-    tip = act.figure.from_middle(6, 122)
-    _jump_over(act, on_mascot(landmarks.NOSE, -tip[0] * scale, -tip[1] * scale - 10), 0.75, 170)
+    half_length = math.hypot(act.figure.width, act.figure.height) * scale / 2
+    # It lies level, so as to keep clear of the eyes.
+    _jump_over(act, on_mascot(landmarks.NOSE, right=half_length, up=-10), 0.75, 170, spin=45)
     act.at(PUT_ON).event("action", "attach moustache")
     act.at(1.35).to(0.2, travel_x=act.value("travel_x", 1) + 110).wait(-0.1).pop()
     act.shake("travel_x", 42, 3, 0.72, 1.35).shake("feet_y", 7, 6, 0.72, 1.35)

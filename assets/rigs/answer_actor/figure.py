@@ -10,6 +10,8 @@ from xml.etree import ElementTree
 from baker import svg
 from words import drawing
 
+from . import legs
+
 CANVAS = 128
 
 
@@ -27,7 +29,7 @@ class Figure:
         self.width, self.height = (right - left) * self._zoom, (bottom - top) * self._zoom
         self.middle = lift + self.height / 2
         rig.page = f"{rig.name}_{word}"
-        for piece, pivot, layer in _layers(root):
+        for piece, pivot, layer in legs.layers(root, legs.CUTS[word]) if word in legs.CUTS else _layers(root):
             self._add_layer(rig, piece, pivot, layer)
 
     def bone(self, piece):

@@ -76,8 +76,21 @@ def rattle(piece, degrees=6):
 
 
 def raise_twice(piece, height):
-    channel = lambda act: act.piece(piece, "y")
-    return lambda act: act.wait(0.8).swing(2, 0.45, {channel(act): height}, {channel(act): 0})
+    def gesture(act):
+        channel = act.piece(piece, "y")
+        act.wait(0.8).swing(2, 0.45, {channel: height}, {channel: 0})
+
+    return gesture
+
+
+def wave_hand(cycles):
+    """Swings outwards only, so that the hand stays clear of the head."""
+
+    def gesture(act):
+        channel = act.piece("arm", "r")
+        act.swing(cycles, act.duration / cycles, {channel: 32}, {channel: 0})
+
+    return gesture
 
 
 def take_turns(height=22):
