@@ -26,10 +26,28 @@ def scaled(signal, gains):
     return (signal.T * gains).T
 
 
+def convolved(signal, taps):
+    """A mono signal through a filter, block by block: one transform of a whole tune would be slow."""
+    size = 4 << len(taps).bit_length()
+    step, response = size - len(taps), np.fft.rfft(taps, size)
+    result = np.zeros(len(signal) + size)
+    for start in range(0, len(signal), step):
+        result[start : start + size] += np.fft.irfft(np.fft.rfft(signal[start : start + step], size) * response)
+    return result[: len(signal) + len(taps)]
+
+
+def folded(signal, length):
+    """Lays what goes on past `length` over the start, where it belongs when the signal repeats."""
+    return np.pad(signal, (0, -len(signal) % length)).reshape(-1, length).sum(axis=0)
+
+
 def filtered(signal, response):
     """Applies `response(hertz)`, a gain for each frequency, as if the signal were a loop."""
-    spectrum = np.fft.rfft(signal, axis=0)
-    return np.fft.irfft(scaled(spectrum, response(np.fft.rfftfreq(len(signal), 1 / RATE))), len(signal), axis=0)
+    if signal.ndim > 1:
+        return np.column_stack([filtered(channel, response) for channel in signal.T])
+    size = 2046
+    taps = np.fft.fftshift(np.fft.irfft(response(np.fft.rfftfreq(size, 1 / RATE)))) * np.hanning(size + 1)[:-1]
+    return np.roll(folded(convolved(signal, taps), len(signal)), -size // 2)
 
 
 def low_pass(hertz, corner, order=2):
@@ -88,5 +106,5 @@ def save_ogg(out, name, signal, quality):
     pcm = np.round(signal * 32767).astype("<i2")
     form = ["--raw", f"--raw-rate={RATE}", f"--raw-chan={signal.ndim}"]
     path = output_path(out, f"sounds/ogg/{name}.ogg")
-    # The serial number would be random otherwise.
-    path.write_bytes(run_tool("oggenc", "--quiet", "--serial=1", f"--quality={quality}", *form, "-", stdin=pcm.tobytes()))
+    serial = "--serial=1"  # it would be random otherwise
+    path.write_bytes(run_tool("oggenc", "--quiet", serial, f"--quality={quality}", *form, "-", stdin=pcm.tobytes()))
