@@ -1,0 +1,173 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexShader = R"(
+    attribute vec2 position, texturePoint;
+    attribute vec4 color;
+    varying vec2 point;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position, 0.0, 1.0);
+        point = texturePoint;
+        tint = color;
+    })";
+
+constexpr const char* fragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 point;
+    varying vec4 tint;
+    void main() { gl_FragColor = texture2D(picture, point) * tint; })";
+
+constexpr int verticesPerQuad = 6;
+
+struct GlTexture : Texture::GpuCopy {
+    GlTexture(GLuint name, std::weak_ptr<const bool> renderer) : name(name), renderer(std::move(renderer)) {}
+    ~GlTexture() override {
+        if (!renderer.expired())
+            glDeleteTextures(1, &name);
+    }
+
+    GLuint name;
+    std::weak_ptr<const bool> renderer;
+};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+        throw std::runtime_error("the shaders do not build");
+    return program;
+}
+
+GLuint upload(const Image& image) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return name;
+}
+
+bool needsBlending(const Canvas::Quad& quad) { return quad.color.a < 1 || (quad.texture && !quad.texture->isOpaque()); }
+
+void clipTo(Vec2 low, Vec2 high) {
+    const glm::ivec2 from = glm::round(low), size = glm::max(glm::ivec2(glm::round(high)) - from, 0);
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
+} // namespace
+
+Renderer::Renderer() : program(buildProgram()), whiteTexture(upload({1, 1, {{255, 255, 255, 255}}})) {
+    glUseProgram(program);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto describe = [this](const char* name, int floats, std::size_t offset) {
+        const GLint location = glGetAttribLocation(program, name);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    describe("position", 2, offsetof(Vertex, position));
+    describe("texturePoint", 2, offsetof(Vertex, texturePoint));
+    describe("color", 4, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteProgram(program);
+}
+
+void Renderer::render(const Canvas& canvas, const Rect& viewport) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
+    uploadVertices(canvas);
+    glEnable(GL_SCISSOR_TEST);
+    const Vec2 low = viewport.origin, high = low + viewport.size.at(1, 1);
+    for (const auto& pass : canvas.getPasses()) {
+        const Vec2 shift = pass.offset / canvas.getWindowSize().at(1, 1) * (high - low);
+        clipTo(glm::max(low, low + shift), glm::min(high, high + shift));
+        drawPass(canvas, pass);
+    }
+}
+
+void Renderer::uploadVertices(const Canvas& canvas) {
+    const Vec2 toClipSpace = 2.0f / canvas.getWindowSize().at(1, 1);
+    vertices.clear();
+    for (const auto& pass : canvas.getPasses()) {
+        for (std::size_t index = pass.begin; index < pass.end; ++index) {
+            const auto& quad = canvas.getQuads()[index];
+            const auto [left, top, right, bottom] = quad.area;
+            const Corners texturePoints{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                vertices.push_back(
+                    {(quad.corners[corner] + pass.offset) * toClipSpace - 1.0f, texturePoints[corner], quad.color});
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::drawPass(const Canvas& canvas, const Canvas::Pass& pass) {
+    const auto& quads = canvas.getQuads();
+    for (std::size_t begin = pass.begin, end = begin; begin < pass.end; begin = end) {
+        bind(quads[begin].texture);
+        const bool blends = needsBlending(quads[begin]);
+        while (end < pass.end && quads[end].texture == quads[begin].texture && needsBlending(quads[end]) == blends)
+            ++end;
+        blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, begin * verticesPerQuad, (end - begin) * verticesPerQuad);
+    }
+}
+
+void Renderer::bind(Texture* texture) {
+    if (!texture)
+        return glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    const auto* copy = static_cast<GlTexture*>(texture->gpuCopy.get());
+    if (copy && !copy->renderer.expired())
+        glBindTexture(GL_TEXTURE_2D, copy->name);
+    else
+        texture->gpuCopy = std::make_unique<GlTexture>(upload(texture->decode()), lifetime);
+}
+
+Image Renderer::readPixels(const Rect& viewport) {
+    const int width = viewport.size.width, height = viewport.size.height;
+    Image image{width, height, std::vector<Image::Pixel>(std::size_t(width) * height)};
+    glReadPixels(viewport.left(), viewport.bottom(), width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const auto row = [&](int y) { return image.pixels.begin() + y * width; };
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    return image;
+}
+
+} // namespace engine

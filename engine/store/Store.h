@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class StoreFile;
+using StoreValue = std::variant<bool, int, std::string>;
+using StoreValues = std::map<std::string, StoreValue>;
+
+/// The persistent key-value store. Reads come from memory; a key that is absent or holds another type reads as false,
+/// 0 or the empty string. Until it is opened, and when its folder cannot be written, it lives in memory alone.
+class Store {
+public:
+    static Store* getInstance();
+
+    /// Forgets everything and loads what is kept in `folder`. A damaged file is set aside, never deleted.
+    void open(const std::filesystem::path& folder);
+    /// Forgets everything, uncommitted writes included, and lets go of the file.
+    void close();
+
+    bool getBoolForKey(const std::string& key) const { return get<bool>(key); }
+    int getIntegerForKey(const std::string& key) const { return get<int>(key); }
+    std::string getStringForKey(const std::string& key) const { return get<std::string>(key); }
+    void setBoolForKey(const std::string& key, bool value) { set(key, value); }
+    void setIntegerForKey(const std::string& key, int value) { set(key, value); }
+    void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+
+    /// Saves the writes since the last commit, all or none. The engine calls it after the launch and after each frame.
+    void commit();
+
+private:
+    Store();
+    ~Store();
+
+    template <class T>
+    T get(const std::string& key) const {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : T{};
+    }
+    void set(const std::string& key, const StoreValue& value);
+    void load(const std::filesystem::path& path);
+    void reportUnsaved(const std::string& reason);
+
+    StoreValues values;
+    StoreValues unsaved;
+    bool hasNewWrites = false;
+    bool hasReportedUnsaved = false;
+    std::filesystem::path folder;
+    std::unique_ptr<StoreFile> file;
+};
+
+} // namespace engine
