@@ -55,9 +55,10 @@ STAGE_1 = {
         slope(49, 63, 65), level(71, 72, -337),
     ]),
     # Two valleys.
-    "1_1": Course(99, (2652, -712), y_range=(-993, 0), events=screams(15), marks=[
-        level(0, 1, 0), at(15, 473, -190), slope(22, 25, -69), at(34, 890, -691, 0), slope(42, 44, 62),
-        at(51, 1368, -425, 0), slope(59, 68, -72), at(78, 2032, -993, 0), slope(86, 90, 60), slope(97, 98, 2, exact=True),
+    "1_1": Course(99, (2652, -712), y_range=(-993, 0), spacing=(32, 39), events=screams(15), marks=[
+        level(0, 1, 0), at(15, 473, -190), slope(22, 25, -69), at(34, 890, -691, 0), slope(42, 44, 60, exact=True),
+        at(51, 1368, -425, 0), slope(59, 68, -72), at(78, 2032, -993, 0), slope(88, 90, 58, exact=True),
+        slope(97, 98, 2, exact=True),
     ]),
     # A long descent, a drop and a long climb.
     "1_2": Course(105, (3005, -533), y_range=(-1140, 0), events=screams(29), marks=[
