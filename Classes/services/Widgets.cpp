@@ -1,0 +1,15 @@
+#include "services/Widgets.h"
+
+Sprite* createBackground(const std::string& picture) {
+    const Director* director = Director::getInstance();
+    Sprite* background = Sprite::create(picture);
+    background->setPosition(director->getWinSize().center());
+    background->setScale(director->getContentScaleFactor());
+    return background;
+}
+
+Button* createHomeButton() {
+    Button* button = Button::create("common/ui_parts/home_button.png");
+    button->setPosition(Director::getInstance()->getWinSize().at(1, 1) - button->getContentSize().at(0.8f, 0.6f));
+    return button;
+}
