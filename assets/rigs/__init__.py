@@ -3,6 +3,8 @@
 import importlib
 
 RIGS = [
+    "pemoro.walking",
+    "pemoro.flying",
     "answer_actor",
     "mole",
     "stamp",
