@@ -14,6 +14,7 @@ FRAME = 0.02
 BLINK_SECONDS = 0.09
 STARE_SECONDS = 1.1  # eyes that stay open longer than this blink
 POP_SECONDS = 0.14
+LEG_SLIDE = 0.75  # units per degree
 # The clips that a voice event may play, where they are not simply named after it.
 CLIPS = {
     "what is this": ["what_is_this", "what_are_these"],
@@ -103,15 +104,17 @@ class Act(Animation):
 
     def burst(self, picture, seconds=0.6):
         """Three marks around the head."""
-        return self.mark(picture, -370, 700, seconds).mark(picture, 380, 760, seconds).mark(picture, -190, 1010, seconds, 0.7)
+        for x, y, size in ((-430, 680, 1), (440, 760, 1), (-190, 1050, 0.75)):
+            self.mark(picture, x, y, seconds, size)
+        return self
 
-    def halo(self, picture, seconds, height=900, x=0):
+    def halo(self, picture, seconds, height=900):
         """Three marks that circle the head."""
         for third in range(3):
 
             def path(t, phase=third / 3):
                 angle = math.tau * (phase + 1.3 * t * seconds)
-                return x + 270 * math.cos(angle), height + 55 * math.sin(angle)
+                return 270 * math.cos(angle), height + 55 * math.sin(angle)
 
             self._marks.append((self.time, seconds, picture, 0.75, path))
         return self
@@ -125,6 +128,7 @@ class Act(Animation):
         self._write_marks()
         self._pop_props()
         self._stretch_limbs()
+        self._slide_legs()
         return super().baked() | {"duration": round(duration, 3)}
 
     def _overlay(self, channel, keys, end):
@@ -182,6 +186,13 @@ class Act(Animation):
                 gains = [(time, -y / (ARM_LENGTH + SHOULDER_RADIUS), ease) for time, y, ease in keys]
                 self.keys(f"limb_{side}_sy", *((time, 1 + gain, ease) for time, gain, ease in gains))
                 self.keys(f"limb_{side}_y", *((time, -gain * SHOULDER_RADIUS, ease) for time, gain, ease in gains))
+
+    def _slide_legs(self):
+        """Moves a leg outwards as it kicks, or the round belly would hide it."""
+        for side in SIDES:
+            keys = self.timelines.get(f"leg_{side}_r")
+            if keys:
+                self.keys(f"leg_{side}_x", *((time, -LEG_SLIDE * angle, ease) for time, angle, ease in keys))
 
 
 class MainAct(Act):

@@ -54,7 +54,7 @@ def _add_faces(rig):
     surprised.to(0.1, pricked(22), startle_y=18, jolt_sx=0.97, jolt_sy=1.06, ease="backOut").wait(0.15)
     surprised.to(0.15, pricked(0), startle_y=0, jolt_s=1)
 
-    tickled = rig.sub("SF face pemoro 01").say("pemoro").mark("heart", -340, 800).set(eyes="happy")
+    tickled = rig.sub("SF face pemoro 01").say("pemoro").mark("heart", -410, 800).set(eyes="happy")
     tickled.to(0.07, wobble_sx=1.09, wobble_sy=0.9, ease="out")
     tickled.to(0.14, pricked(20), flapped(24), wobble_s=1, ease="backOut").sway(2, 0.22, dict(jolt_r=7))
     tickled.to(0.14, pricked(0), flapped(0), jolt_r=0).until_spoken()
@@ -68,7 +68,7 @@ def _add_faces(rig):
 
 def good_job(a):
     a.dip().say("good job").snap(0.25, GLAD, LEAN, right=THUMB_UP, left=ON_HIP).swing(2, 0.3, dict(head_y=-14), dict(head_y=0))
-    a.mark("sparkle", 390, 500).to(0.12, eyes="wink", head_r=12).wait(0.35).until_spoken().rest()
+    a.mark("sparkle", 460, 500).to(0.12, eyes="wink", head_r=12).wait(0.35).until_spoken().rest()
 
 
 def well_done(a):

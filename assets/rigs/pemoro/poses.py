@@ -81,7 +81,7 @@ def channels(pose, rest_angle):
         "right": lambda it: arm("right", it),
         "arms": lambda it: arm("left", it) | arm("right", it),
         "eyes": lambda it: dict(zip(("lids", "irises"), EYES[it])),
-        "look": lambda it: dict(face_x=30 * it[0], face_y=22 * it[1], irises_x=11 * it[0], irises_y=11 * it[1]),
+        "look": lambda it: dict(face_x=40 * it[0], face_y=_nodded(it[1]), irises_x=13 * it[0], irises_y=12 * it[1]),
         "squash": lambda it: dict(figure_sx=1 + 0.8 * it, figure_sy=1 - it),
         "ears": lambda it: both("ear_{}_r", it),
         "legs": lambda it: both("leg_{}_r", it),
@@ -94,24 +94,29 @@ def channels(pose, rest_angle):
     return result
 
 
+def _nodded(up):
+    """The muzzle has little room below it."""
+    return up * (30 if up > 0 else 14)
+
+
 DOWN = Arm(30)
 OUT = Arm(88, 1.15, "palm")
-UP = Arm(120, 1.5, "palm")
-HIGH = Arm(134, 1.8, "palm")
-FIST_UP = Arm(128, 1.6)
-FLEXED = Arm(100, 0.85, wrist=35)
+UP = Arm(116, 1.55, "palm")
+HIGH = Arm(125, 2, "palm")
+FIST_UP = Arm(120, 1.85)
+FLEXED = Arm(98, 1.15, wrist=35)
 SHRUG = Arm(72, 1.05, "palm", 35)
 BACK = Arm(55, 0.8)
-POINT = Arm(98, 1.5, "finger")
-POINT_UP = Arm(128, 1.7, "finger")
-THUMB_UP = Arm(92, 1.2, "thumb")
+POINT = Arm(106, 1.6, "finger")
+POINT_UP = Arm(121, 1.75, "finger")
+THUMB_UP = Arm(88, 1.4, "thumb")
 ON_HIP = Arm(22, 0.8, wrist=-45)
 ON_BELLY = reach(62, 215)
 CLAP = reach(30, 320)
 ON_CHIN = reach(50, 415)
 ON_LIP = reach(84, 430, "finger")
 ON_CHEEK = reach(205, 470)
-ON_EYE = reach(112, 590)
+ON_EYE = reach(122, 590)
 AT_EAR = reach(290, 545, "palm")
 
 JOY = dict(eyes="happy", mouth="laugh", brows=12, ears=14)

@@ -75,8 +75,8 @@ def wave(a):
 
 
 def superhero(a):
-    lift_off(a, right=Arm(142, 2.1), left=BACK, stage_r=10, head_r=-10)
-    a.at(0.8).mark("sparkle", 340, 700).sway(1, 1.1, dict(stage_r=-10, stage_x=-50)).set(eyes="wink")
+    lift_off(a, right=Arm(132, 2.5), left=BACK, stage_r=10, head_r=-10)
+    a.at(0.8).mark("sparkle", 410, 700).sway(1, 1.1, dict(stage_r=-10, stage_x=-50)).set(eyes="wink")
 
 
 def flap_ears(a):

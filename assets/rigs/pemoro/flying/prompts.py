@@ -19,17 +19,17 @@ def add(rig):
 
 
 def dangle(a, facing):
-    swung = dict(stage_r=-5, stage_x=16, head_r=9, look=(0.6, 0.7), leg_right_r=34, leg_right_y=22, leg_left_r=-12)
-    a.pose(0.45, facing(swung), mouth="grin").rest(0.5)
+    swung = dict(stage_r=-7, stage_x=20, head_r=9, look=(0.6, 0.7), leg_right_r=34, leg_right_y=22, leg_left_r=-12)
+    a.pose(0.45, facing(swung)).rest(0.5)
 
 
 def look_around(a):
     side = dict(CURIOUS, **LEAN, look=(1, 1), right=AT_EAR, leg_left_r=22)
-    a.pose(0.26, flipped(side)).wait(0.12).pose(0.34, side).mark("question", -320, 920).wait(0.26).rest(0.26)
+    a.pose(0.26, flipped(side)).wait(0.12).pose(0.34, side).mark("question", -390, 920).wait(0.26).rest(0.26)
 
 
 def ponder(a):
-    a.pose(0.28, PUZZLED, right=ON_LIP, head_r=-11, look=(-0.7, 1)).mark("question", 340, 900, 0.8)
+    a.pose(0.28, PUZZLED, right=ON_LIP, head_r=-11, look=(-0.7, 1)).mark("question", 410, 900, 0.8)
     a.sway(2, 0.38, dict(leg_left_y=24, leg_right_y=0)).rest()
 
 

@@ -40,7 +40,7 @@ def smile(a):
 
 
 def wink(a):
-    a.set(eyes="wink", mouth="laugh").mark("sparkle", 340, 760, 0.5).to(0.08, SQUASHED)
+    a.set(eyes="wink", mouth="laugh").mark("sparkle", 410, 760, 0.5).to(0.08, SQUASHED)
     a.to(0.2, pricked(20), wobble_s=1, jolt_r=-11, flap_right_r=35, ease="backOut").wait(0.16)
 
 

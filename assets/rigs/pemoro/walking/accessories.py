@@ -6,10 +6,10 @@ from rigs.pemoro.skeleton import SIDES, attach
 # bone: (parent, place)
 BONES = {
     "glasses": ("turn", (0, 0)),
-    "moustache": ("turn", (0, -72)),
+    "moustache": ("turn", (0, -68)),
     "hat": ("skull", (0, 185)),
     "visor": ("skull", (0, 160)),
-    "bow": ("skull", (-150, 172)),
+    "bow": ("skull", (-160, 192)),
     "necktie": ("body", (0, 300)),
     "guitar": ("body", (-45, 105)),
     **{f"shoe_{side}": (f"leg_{side}", (0, -80)) for side in SIDES},

@@ -47,7 +47,7 @@ def add(rig):
 def ask(a):
     seconds = max(a.line_seconds(f"select coaster item {number}") for number in COMMENTS)
     a.control("disable touch pemoro").dip().action("speak select coaster item comment")
-    a.snap(0.3, CURIOUS, right=POINT_UP, look=(1, 1)).wait(0.25).mark("question", 340, 920, 0.7, 1.3)
+    a.snap(0.3, CURIOUS, right=POINT_UP, look=(1, 1)).wait(0.25).mark("question", 410, 920, 0.7, 1.3)
     a.pose(0.3, PUZZLED, right=ON_LIP, head_r=-10).at(max(MUSIC_FADE, seconds + 0.1) - 0.2).rest()
 
 
@@ -60,11 +60,11 @@ def hold_cheeks(a):
 
 
 def duck(a):
-    a.snap(0.2, THRILLED, mouth="s", figure_y=-130, ears=-55).wait(0.3).snap(0.25, WIND, AMAZED, figure_y=30).wait(0.15)
+    a.snap(0.2, THRILLED, mouth="s", squash=0.22, head_y=-50, ears=-55).wait(0.3).snap(0.25, WIND, AMAZED, figure_y=30).wait(0.15)
 
 
 def one_fist(a):
-    a.snap(0.2, WIND, JOY, right=FIST_UP, body_r=8).swing(2, 0.32, dict(right=Arm(105, 1)), dict(right=Arm(132, 2)))
+    a.snap(0.2, WIND, JOY, right=FIST_UP, body_r=8).swing(2, 0.32, dict(right=Arm(105, 1)), dict(right=Arm(126, 2.2)))
 
 
 def wave_wildly(a):
@@ -113,7 +113,7 @@ def stretch_tall(a):
 
 
 def plunge(a):
-    a.snap(0.2, SURPRISED, look=(0, -1), arms=OUT).mark("exclamation", 340, 920, 0.5, 1.3).wait(0.15)
+    a.snap(0.2, SURPRISED, look=(0, -1), arms=OUT).mark("exclamation", 410, 920, 0.5, 1.3).wait(0.15)
     a.pose(0.3, THRILLED, figure_y=200, squash=-0.14, ears=40, arms=HIGH)
     a.sway(5, 0.26, dict(left=HIGH, right=OUT, head_r=6, leg_left_r=45, leg_right_r=0))
     a.pose(0.2, DAZED, squash=0.16, ease="in").snap(0.3)

@@ -28,7 +28,7 @@ def add(rig):
     for a in rig.variants("MF correct", gestures):
         a.sound("correct")
     quick = rig.main("MF correct quick").sound("correct quick")
-    quick.dip().snap(0.22, JOY, mouth="grin", head_r=8, right=Arm(108, 1.4, "thumb")).wait(0.3).rest()
+    quick.dip().snap(0.22, JOY, mouth="grin", head_r=8, right=Arm(108, 1.7, "thumb")).wait(0.3).rest()
     power_up(rig.main("MF tension up").control("tension up").sound("tension up"))
     rig.sub("MF tension up dummy").wait(FRAME)
 
@@ -46,8 +46,8 @@ def applaud(a):
 
 
 def punch_the_air(a):
-    a.to(0.16, squash=0.16, right=Arm(10, 0.8), body_r=8, eyes="squeezed").mark("star", 380, 760)
-    a.hop(230, 0.5, JOY, eyes="wink", right=Arm(136, 2), left=BACK, body_r=-10, leg_left_r=45).snap(0.28)
+    a.to(0.16, squash=0.16, right=Arm(10, 0.8), body_r=8, eyes="squeezed").mark("star", 450, 760)
+    a.hop(230, 0.5, JOY, eyes="wink", right=Arm(128, 2.3), left=BACK, body_r=-10, leg_left_r=45).snap(0.28)
 
 
 def backflip(a):
@@ -66,7 +66,7 @@ def cartwheels(a):
 
 def thumbs_up(a):
     a.dip(0.14, arms=CLAP).snap(0.24, GLAD, arms=THUMB_UP, head_s=1.1, head_r=-8, eyes="wink", ears=20)
-    a.mark("sparkle", 340, 740).to(0.25, head_r=6).wait(0.15).rest()
+    a.mark("sparkle", 410, 740).to(0.25, head_r=6).wait(0.15).rest()
 
 
 def melt(a):
@@ -77,12 +77,12 @@ def melt(a):
 def wave_flag(a):
     a.dip().snap(0.2, JOY, holding("flag", FIST_UP, 10), left=ON_HIP)
     out = dict(holding("flag", Arm(100, 1.5), 55), body_r=8, figure_y=0)
-    a.swing(2, 0.36, out, dict(holding("flag", Arm(132, 1.8), 5), body_r=-7, figure_y=30)).rest(0.2)
+    a.swing(2, 0.36, out, dict(holding("flag", Arm(124, 1.9), 12), body_r=-7, figure_y=30)).rest(0.2)
 
 
 def can_can(a):
     kick = dict(JOY, leg_right_r=88, leg_left_r=0, leg_right_y=20, leg_left_y=0, spin_r=-12, left=UP, right=Arm(105, 1.2))
-    a.mark("note", 380, 820).hop(70, 0.24, kick).hop(70, 0.24, flipped(kick)).mark("note", -380, 820, 0.5)
+    a.mark("note", 450, 820).hop(70, 0.24, kick).hop(70, 0.24, flipped(kick)).mark("note", -450, 820, 0.5)
     a.hop(90, 0.26, kick).snap(0.2)
 
 
@@ -100,7 +100,7 @@ def strongman(a):
 
 def click_heels(a):
     click = dict(CHEER, spin_r=-20, leg_left_r=-35, leg_right_r=50)
-    a.mark("star", 360, 500).hop(150, 0.34, click).mark("star", -360, 500, 0.5).hop(150, 0.34, flipped(click)).snap(0.2)
+    a.mark("star", 430, 500).hop(150, 0.34, click).mark("star", -430, 500, 0.5).hop(150, 0.34, flipped(click)).snap(0.2)
 
 
 def double_flip(a):
@@ -108,7 +108,7 @@ def double_flip(a):
 
 
 def cheer_from_the_corner(a):
-    a.mark("star", 380, 800).hop(60, 0.28, CHEER, body_r=7).hop(60, 0.28, head_r=9, right=HIGH, left=reach(60, 400))
+    a.mark("star", 450, 800).hop(60, 0.28, CHEER, body_r=7).hop(60, 0.28, head_r=9, right=HIGH, left=reach(60, 400))
     a.snap(0.22)
 
 

@@ -49,7 +49,7 @@ def receive(a):
 def hold_still(a):
     a.pose(0.25, NOTICE).wait(0.2).to(0.3, SURPRISED, look=(0.4, 0), body_r=0)
     a.pose(0.15, eyes="squeezed", mouth="wavy", ears=-35, arms=Arm(14)).swing(3, 0.2, dict(ears=-15), dict(ears=-35))
-    a.pose(0.2, CURIOUS, look=(0, -1)).mark("sparkle", 330, 560, 0.45).to(0.2, JOY, look=(0, 0), arms=ON_HIP)
+    a.pose(0.2, CURIOUS, look=(0, -1)).mark("sparkle", 400, 560, 0.45).to(0.2, JOY, look=(0, 0), arms=ON_HIP)
 
 
 def stare(a):
@@ -59,12 +59,12 @@ def stare(a):
 
 def watch_it_fly_off(a):
     a.pose(0.25, NOTICE).wait(0.2).to(0.55, PEER, SURPRISED, look=(1, 1), head_r=-12, squash=-0.06)
-    a.to(0.01, GLAD, eyes="open").hop(90, 0.3, right=HIGH).swing(2, 0.24, dict(right=UP, squash=0), dict(right=HIGH))
+    a.to(0.01, GLAD, eyes="open").hop(90, 0.3, right=HIGH, body_r=0).swing(2, 0.24, dict(right=UP, squash=0), dict(right=HIGH))
 
 
 def wave_it_off(a):
     a.pose(0.25, NOTICE).wait(0.25).to(0.35, PEER, GLAD, look=(1, 0), left=BACK, right=POINT)
-    a.swing(3, 0.3, dict(right=Arm(130, 1.6, "palm", 15)), dict(right=Arm(100, 1.5, "palm"))).to(0.2, JOY, look=(0.3, 0))
+    a.swing(3, 0.3, dict(right=Arm(122, 1.85, "palm", 15)), dict(right=Arm(100, 1.5, "palm"))).to(0.2, JOY, look=(0.3, 0))
 
 
 def eat(a):
@@ -72,20 +72,20 @@ def eat(a):
     a.pose(0.3, mouth="scream", brows=18, ears=20, arms=OUT, look=(0.2, 0)).at(FOOD_ARRIVES)
     bite = dict(eyes="happy", mouth="chew", head_sx=1.06, head_sy=0.95, arms=reach(150, 440), look=(0, 0))
     a.swing(3, (FOOD_IS_GONE - FOOD_ARRIVES) / 3, bite, dict(mouth="eh", head_s=1))
-    a.mark("heart", 340, 800).snap(0.25, eyes="happy", mouth="cheeky", arms=ON_BELLY, body_sx=1.1, head_r=-8)
+    a.mark("heart", 410, 800).snap(0.25, eyes="happy", mouth="cheeky", arms=ON_BELLY, body_sx=1.1, head_r=-8)
 
 
 def drink(a):
     a.pose(0.25, NOTICE).to(0.2, AMAZED, arms=CLAP).wait(0.15).pose(0.3, CURIOUS, arms=reach(130, 420)).at(FOOD_ARRIVES)
     gulp = dict(eyes="shut", body_sx=1.08, ears=-20)
     a.swing(3, (FOOD_IS_GONE - FOOD_ARRIVES) / 3, gulp, dict(body_sx=1.02, ears=10))
-    a.mark("sparkle", 340, 760).snap(0.25, JOY, mouth="ah", arms=OUT, look=(0, 0.5), body_sx=1.08)
+    a.mark("sparkle", 410, 760).snap(0.25, JOY, mouth="ah", arms=OUT, look=(0, 0.5), body_sx=1.08)
 
 
 def admire(a):
     """Lasts until the traced word has faded, since the next letter appears in its place."""
     a.pose(0.25, CURIOUS, LEAN, look=(1, 0.5)).say("ooo").to(0.3, eyes="starry", arms=ON_CHEEK).until_spoken()
-    a.mark("heart", 370, 800, 0.9).to(0.01, GLAD).swing(2, 0.6, dict(head_r=-3), dict(head_r=10))
+    a.mark("heart", 440, 800, 0.9).to(0.01, GLAD).swing(2, 0.6, dict(head_r=-3), dict(head_r=10))
     a.to(0.25, JOY, look=(0, 0)).at(2.55).rest(0.25)
 
 

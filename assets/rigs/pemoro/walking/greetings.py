@@ -4,8 +4,8 @@ from rigs.pemoro.poses import (
     CHEER, CLAP, CURIOUS, FIST_UP, GLAD, JOY, LEAN, ON_HIP, OUT, PEER, POINT, POINT_UP, UP, Arm, flipped, holding, reach,
 )  # fmt: skip
 
-WAVE_IN = dict(right=Arm(132, 1.6, "palm", 18))
-WAVE_OUT = dict(right=Arm(100, 1.5, "palm", -12))
+WAVE_IN = dict(right=Arm(123, 1.85, "palm", 18))
+WAVE_OUT = dict(right=Arm(96, 1.7, "palm", -12))
 
 
 def add(rig):
@@ -57,10 +57,10 @@ def connect_words(a):
 
 def good_bye(a):
     a.dip().say("good bye").snap(0.25, GLAD, WAVE_IN, body_r=-5, head_r=-8).swing(2, 0.3, WAVE_OUT, WAVE_IN)
-    a.mark("heart", -350, 780).to(0.12, JOY).sway(1, 0.5, dict(LEAN, **WAVE_OUT, **flipped(WAVE_IN)))
+    a.mark("heart", -420, 780).to(0.12, JOY).sway(1, 0.5, dict(LEAN, **WAVE_OUT, **flipped(WAVE_IN)))
     a.until_spoken().rest()
 
 
 def good_bye_from_the_corner(a):
     a.dip().say("good bye").snap(0.25, GLAD, WAVE_IN, body_r=6, head_r=-4).swing(2, 0.3, WAVE_OUT, WAVE_IN)
-    a.mark("heart", 370, 760).to(0.1, JOY, head_r=6).swing(2, 0.3, WAVE_OUT, WAVE_IN).until_spoken().rest()
+    a.mark("heart", 440, 760).to(0.1, JOY, head_r=6).swing(2, 0.3, WAVE_OUT, WAVE_IN).until_spoken().rest()

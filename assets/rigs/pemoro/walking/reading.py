@@ -15,7 +15,7 @@ def add(rig):
     read_hit_letter(rig.main("MF read hit letter"))
     spelling = rig.main("MF read word separate 3 letters").control("disable touch pemoro")
     spelling.action("read word separate").control("emphasize letters")
-    beat = dict(brows=14, squash=-0.04, head_r=-6, right=Arm(112, 1.3, "finger"))
+    beat = dict(brows=14, squash=-0.04, head_r=-6, right=Arm(112, 1.5, "finger"))
     for pose in (beat, flipped(beat), beat):
         spelling.snap(0.18, pose).pose(LETTER_BEAT - 0.18)
     rig.main("MF read word separate spacer").snap(0.18, brows=14, squash=-0.04, arms=SHRUG).rest(LETTER_BEAT - 0.18)
@@ -30,7 +30,7 @@ def add(rig):
 
 def read_hit_letter(a):
     a.control("disable touch pemoro").dip(0.12).action("read hit letter")
-    a.snap(0.22, brows=16, ears=16, head_s=1.06, right=Arm(118, 1.4, "finger")).wait(0.28)
+    a.snap(0.22, brows=16, ears=16, head_s=1.06, right=Arm(116, 1.7, "finger")).wait(0.28)
     a.pose(0.22, CURIOUS, mouth="pressed", arms=reach(45, 350), head_r=7, squash=0.03).at(MUSIC_FADE - 0.2).rest(0.2)
     a.control("answer check done")
 

@@ -45,7 +45,7 @@ def sway_and_clap(a):
 
 def hum(a):
     beat = dict(eyes="shut", mouth="oo", brows=10, arms=ON_HIP, body_r=-5, head_r=14, leg_right_r=24, squash=0.03)
-    a.mark("note", 350, 760).pose(0.26, beat).mark("note", -360, 720).pose(0.44, flipped(beat)).rest(0.26)
+    a.mark("note", 420, 760).pose(0.26, beat).mark("note", -430, 720).pose(0.44, flipped(beat)).rest(0.26)
 
 
 def march(a):
@@ -61,8 +61,8 @@ def hop_and_punch(a):
 
 
 def jumping_jacks(a):
-    a.mark("note", 380, 800).hop(130, 0.32, CHEER, legs=40).at(0.3).to(0.15, arms=DOWN).at(0.49)
-    a.mark("note", -380, 800, 0.5).hop(150, 0.32, THRILLED, arms=UP, legs=46).snap(0.15)
+    a.mark("note", 450, 800).hop(130, 0.32, CHEER, legs=40).at(0.3).to(0.15, arms=DOWN).at(0.49)
+    a.mark("note", -450, 800, 0.5).hop(150, 0.32, THRILLED, arms=UP, legs=46).snap(0.15)
 
 
 def disco(a):
@@ -74,7 +74,7 @@ def disco(a):
 
 def twist(a):
     turn = dict(figure_x=30, body_r=-13, head_r=15, look=(0.7, 0), left=Arm(-30), right=Arm(95), leg_left_r=20)
-    a.mark("note", -370, 760).to(0.01, JOY).sway(3, 0.28, turn).rest(0.15)
+    a.mark("note", -440, 760).to(0.01, JOY).sway(3, 0.28, turn).rest(0.15)
     a.wave("figure_sy", -0.09, 0.5).wave("figure_sx", 0.07, 0.5)
 
 

@@ -45,7 +45,7 @@ def ask_for_mole(a):
     seconds = max(a.line_seconds(f"where is whac {number}") for number in WHAC_COMMENTS)
     a.control("disable touch pemoro").dip(LEAD_IN).action("speak search whac item comment")
     a.snap(0.3, CURIOUS, right=POINT_UP, left=ON_HIP, look=(1, 0.8), head_r=-5).wait(0.25)
-    a.pose(0.3, CURIOUS, PEER, look=(1, -0.7), right=Arm(75, 1.4, "palm")).mark("question", 340, 900)
+    a.pose(0.3, CURIOUS, PEER, look=(1, -0.7), right=Arm(75, 1.4, "palm")).mark("question", 410, 900)
     a.at(max(a.time, LEAD_IN + seconds - 0.2)).rest()
 
 
@@ -59,7 +59,7 @@ def ask_to_write(a):
 
 def look_around(a):
     side = dict(CURIOUS, **PEER) | dict(look=(1, 0.8), right=AT_EAR, left=BACK)
-    a.pose(0.25, flipped(side)).wait(0.1).pose(0.32, side).mark("question", -300, 930).wait(0.14)
+    a.pose(0.25, flipped(side)).wait(0.1).pose(0.32, side).mark("question", -370, 930).wait(0.14)
     a.pose(0.22, GLAD, arms=SHRUG).rest(0.24)
 
 
@@ -71,7 +71,7 @@ def magnify(a):
 
 def jump_to_see(a):
     side = dict(CURIOUS, look=(1, 1), spin_r=9, right=AT_EAR, left=DOWN, legs=16)
-    a.hop(190, 0.42, flipped(side)).hop(220, 0.44, side).mark("question", 320, 900, 0.3).snap(0.25)
+    a.hop(190, 0.42, flipped(side)).hop(220, 0.44, side).mark("question", 390, 900, 0.3).snap(0.25)
 
 
 def dash_about(a):
@@ -88,12 +88,12 @@ def look_upside_down(a):
 
 
 def shrug(a):
-    a.dip().snap(0.25, PUZZLED, arms=SHRUG, head_y=-20, head_r=-11, look=(-0.4, 0.7)).mark("question", 330, 900, 0.8)
+    a.dip().snap(0.25, PUZZLED, arms=SHRUG, head_y=-20, head_r=-11, look=(-0.4, 0.7)).mark("question", 400, 900, 0.8)
     a.wait(0.2).to(0.3, head_r=11, look=(0.4, 0.7), arms=Arm(86, 1.15, "palm", 35)).wait(0.2).rest()
 
 
 def ponder(a):
-    a.pose(0.28, PUZZLED, right=ON_LIP, left=ON_HIP, head_r=-10, look=(-0.8, 1)).mark("question", -340, 900, 0.8)
+    a.pose(0.28, PUZZLED, right=ON_LIP, left=ON_HIP, head_r=-10, look=(-0.8, 1)).mark("question", -410, 900, 0.8)
     a.swing(3, 0.26, dict(leg_right_r=22, leg_right_y=10), dict(leg_right_r=0, leg_right_y=0)).rest()
 
 
@@ -117,11 +117,11 @@ def call_out(a):
 
 def peekaboo(a):
     a.pose(0.2, arms=ON_EYE, eyes="shut", squash=0.08, ears=-30).sway(1, 0.34, dict(body_r=5))
-    a.mark("question", 370, 880).mark("question", -370, 880).snap(0.22, SURPRISED, arms=AT_EAR, squash=-0.06)
+    a.mark("question", 440, 880).mark("question", -440, 880).snap(0.22, SURPRISED, arms=AT_EAR, squash=-0.06)
     a.sway(1, 0.36, dict(look=(0.9, 0.8))).rest()
 
 
 def look_underfoot(a):
     side = dict(CURIOUS, leg_right_r=62, leg_right_y=24, figure_r=-9, head_r=20, look=(0.8, -1), left=OUT, right=BACK)
-    a.pose(0.24, side).wait(0.12).pose(0.3, flipped(side)).wait(0.12).mark("question", 320, 920, 0.5)
+    a.pose(0.24, side).wait(0.12).pose(0.3, flipped(side)).wait(0.12).mark("question", 390, 920, 0.5)
     a.snap(0.22, PUZZLED, right=ON_CHEEK, left=ON_CHIN, look=(0, 1)).wait(0.14).rest(0.2)

@@ -30,7 +30,7 @@ def add(rig):
 
 
 def point(a):
-    a.dip(body_r=-4).snap(0.25, CURIOUS, PEER, AT_IT, right=POINT, left=ON_HIP).mark("question", 330, 900, 0.8)
+    a.dip(body_r=-4).snap(0.25, CURIOUS, PEER, AT_IT, right=POINT, left=ON_HIP).mark("question", 400, 900, 0.8)
     a.wait(0.3).to(0.2, AT_THE_CHILD, head_r=-8).wait(0.18).rest()
 
 
@@ -45,7 +45,7 @@ def inspect(a):
 
 
 def double_take(a):
-    a.pose(0.15, AT_IT).pose(0.18, eyes="shut", look=(-0.5, 0), head_r=-5).mark("exclamation", 300, 950, 0.5)
+    a.pose(0.15, AT_IT).pose(0.18, eyes="shut", look=(-0.5, 0), head_r=-5).mark("exclamation", 370, 950, 0.5)
     a.hop(110, 0.3, SURPRISED, AT_IT, arms=UP, legs=30, head_r=0).snap(0.2, CURIOUS, PEER, right=POINT).wait(0.12).rest(0.2)
 
 
@@ -62,18 +62,18 @@ def sneak_up(a):
 
 
 def tilt_head(a):
-    a.pose(0.3, PUZZLED, AT_IT, head_r=20, body_r=5, arms=BACK).mark("question", -260, 930, 0.5).wait(0.15)
-    a.pose(0.32, PUZZLED, head_r=-18, body_r=-4, arms=SHRUG).mark("question", 260, 930, 0.5).wait(0.24).rest(0.24)
+    a.pose(0.3, PUZZLED, AT_IT, head_r=20, body_r=5, arms=BACK).mark("question", -330, 930, 0.5).wait(0.15)
+    a.pose(0.32, PUZZLED, head_r=-18, body_r=-4, arms=SHRUG).mark("question", 330, 930, 0.5).wait(0.24).rest(0.24)
 
 
 def think(a):
-    a.pose(0.26, PUZZLED, AT_IT, left=ON_LIP, right=ON_HIP, head_r=7).wait(0.2).mark("question", -330, 900)
+    a.pose(0.26, PUZZLED, AT_IT, left=ON_LIP, right=ON_HIP, head_r=7).wait(0.2).mark("question", -400, 900)
     a.to(0.2, look=(-0.6, 1), head_r=-8).wait(0.12).to(0.2, AT_THE_CHILD, right=SHRUG).wait(0.08).rest()
 
 
 def sniff(a):
     a.pose(0.24, PEER, AT_IT, body_r=18, arms=BACK, eyes="shut", ears=-20)
-    a.swing(3, 0.16, dict(snout_s=1.12, head_x=16), dict(snout_s=1, head_x=0)).mark("question", 320, 920)
+    a.swing(3, 0.16, dict(snout_s=1.12, head_x=16), dict(snout_s=1, head_x=0)).mark("question", 390, 920)
     a.snap(0.24, PUZZLED, right=ON_CHEEK, left=DOWN, head_r=-7).wait(0.12).rest(0.2)
 
 
@@ -83,5 +83,5 @@ def point_on_one_leg(a):
 
 
 def flip_and_present(a):
-    a.hop(210, 0.5, JOY, arms=OUT, flip=360).mark("question", 360, 880)
+    a.hop(210, 0.5, JOY, arms=OUT, flip=360).mark("question", 430, 880)
     a.snap(0.22, GLAD, body_r=8, right=OUT, left=UP, leg_left_r=28, look=(0.6, 0)).wait(0.22).rest()

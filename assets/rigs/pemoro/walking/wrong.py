@@ -33,7 +33,7 @@ def shake_it_off(a):
 
 
 def huh(a):
-    a.snap(0.14, SURPRISED, mouth="oo").mark("question", 310, 920, 0.7)
+    a.snap(0.14, SURPRISED, mouth="oo").mark("question", 380, 920, 0.7)
     a.pose(0.26, PUZZLED, head_r=-17, body_r=-4, right=ON_LIP).wait(0.4).rest(0.24)
 
 
@@ -43,7 +43,7 @@ def shake_head(a):
 
 
 def scratch_head(a):
-    a.pose(0.22, SHEEPISH, head_r=15, right=reach(300, 530), left=DOWN).mark("drop", -270, 760, 0.7)
+    a.pose(0.22, SHEEPISH, head_r=15, right=reach(300, 530), left=DOWN).mark("drop", -340, 760, 0.7)
     a.swing(3, 0.2, dict(right=reach(305, 575)), dict(right=reach(300, 530))).rest(0.24)
 
 
@@ -64,7 +64,7 @@ def wilt_and_perk_up(a):
 
 def teeter(a):
     tip = dict(SURPRISED, figure_r=14, figure_y=14, head_r=-9, leg_left_r=48, left=UP, right=Arm(60, 1.2, "palm"))
-    a.pose(0.22, tip).mark("drop", -250, 860).pose(0.34, flipped(tip)).pose(0.26, tip, figure_r=7)
+    a.pose(0.22, tip).mark("drop", -320, 860).pose(0.34, flipped(tip)).pose(0.26, tip, figure_r=7)
     a.pose(0.18, SHEEPISH, squash=0.08).snap(0.2)
 
 
@@ -86,13 +86,13 @@ def melt_into_a_puddle(a):
 
 
 def look_back(a):
-    a.snap(0.22, SURPRISED, look=(-1, 0), body_r=-9, left=AT_EAR).wait(0.3).mark("question", 310, 900)
+    a.snap(0.22, SURPRISED, look=(-1, 0), body_r=-9, left=AT_EAR).wait(0.3).mark("question", 380, 900)
     a.pose(0.26, PUZZLED, LEAN, right=ON_CHEEK).wait(0.25).rest()
 
 
 def start(a):
-    a.mark("exclamation", 330, 920).dip(0.06).hop(130, 0.32, SURPRISED, arms=UP, legs=42)
-    a.snap(0.22, SHEEPISH, right=ON_CHEEK, head_r=9).mark("drop", -270, 760, 0.45).wait(0.25).rest()
+    a.mark("exclamation", 400, 920).dip(0.06).hop(130, 0.32, SURPRISED, arms=UP, legs=42)
+    a.snap(0.22, SHEEPISH, right=ON_CHEEK, head_r=9).mark("drop", -340, 760, 0.45).wait(0.25).rest()
 
 
 def see_stars(a):
@@ -107,8 +107,8 @@ def plop_down(a):
 
 
 def topple(a):
-    a.snap(0.16, SURPRISED, squash=-0.08, arms=Arm(12)).to(0.3, DAZED, spin_r=-76, figure_y=-235, squash=0, ease="in")
-    a.mark("puff", -420, 300, 0.35).to(0.08, figure_y=-205).to(0.08, figure_y=-235)
+    a.snap(0.16, SURPRISED, squash=-0.08, arms=Arm(12)).to(0.3, DAZED, spin_r=-76, figure_y=-205, squash=0, ease="in")
+    a.mark("puff", -420, 300, 0.35).to(0.08, figure_y=-175).to(0.08, figure_y=-205)
     a.swing(2, 0.16, dict(leg_right_r=45, right=UP), dict(leg_right_r=5, right=OUT))
     a.pose(0.22, GLAD, figure_y=80, right=FIST_UP, ease="out").pose(0.12, squash=0.1, ease="in").snap(0.16)
 
@@ -120,5 +120,5 @@ def spin_out(a):
 
 
 def gasp(a):
-    a.dip().mark("exclamation", 340, 900, 0.8).snap(0.2, SURPRISED, arms=ON_CHEEK, squash=-0.1, mouth="scream", worry=14)
+    a.dip().mark("exclamation", 410, 900, 0.8).snap(0.2, SURPRISED, arms=ON_CHEEK, squash=-0.1, mouth="scream", worry=14)
     a.sway(4, 0.1, dict(head_r=3)).pose(0.3, DAZED, arms=ON_CHEEK, head_r=10).wait(0.3).rest(0.26)
