@@ -22,7 +22,13 @@ void Label::setString(const std::string& newText) {
 }
 
 void Label::setWrapWidth(float points) {
+    wrapWidth = fixedWidth = points;
+    layOut();
+}
+
+void Label::wrapWithin(float points) {
     wrapWidth = points;
+    fixedWidth = 0;
     layOut();
 }
 
@@ -55,7 +61,7 @@ std::vector<std::u32string> Label::breakIntoLines() const {
         const auto blank = line.rfind(U' ');
         const auto breakAt = blank == std::u32string::npos ? line.size() - 1 : blank + 1;
         const auto rest = line.substr(breakAt);
-        line.erase(breakAt);
+        line.erase(std::min(blank, breakAt));
         lines.push_back(rest);
     }
     return lines;
@@ -77,7 +83,7 @@ void Label::layOut() {
         width = std::max(width, walkLine(line, place));
         top -= font->lineHeight;
     }
-    setContentSize({wrapWidth > 0 ? wrapWidth : width * pointsPerPixel, height * pointsPerPixel});
+    setContentSize({fixedWidth > 0 ? fixedWidth : width * pointsPerPixel, height * pointsPerPixel});
 }
 
 void Label::draw(Canvas& canvas, const Transform& nodeToWorld) {

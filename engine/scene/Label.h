@@ -18,6 +18,8 @@ public:
     void setString(const std::string& newText);
     /// Makes the label this many points wide and wraps the text at blanks to fit. 0 lets the width follow the text.
     void setWrapWidth(float points);
+    /// Wraps likewise, but leaves the label only as wide as its longest line, so that its anchor centres the text.
+    void wrapWithin(float points);
 
 protected:
     void draw(Canvas& canvas, const Transform& nodeToWorld) override;
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<Texture> page;
     std::string text;
     float wrapWidth = 0;
+    float fixedWidth = 0;
     float pointsPerPixel = 1;
     std::vector<PlacedGlyph> glyphs;
 };

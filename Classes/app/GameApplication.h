@@ -1,0 +1,14 @@
+#pragma once
+
+#include "services/Common.h"
+
+/// What the host calls at launch, and when the app is left and returned to.
+class GameApplication : public Application {
+public:
+    void initGLContextAttrs() override;
+    /// Sets up the screen and the settings, and runs the company logo. Always true.
+    /// Hosts come through `launch()`, which saves what is written here all or nothing.
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
