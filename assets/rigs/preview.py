@@ -102,7 +102,7 @@ def strip(skeleton, name, options):
     picture = Image.new("RGB", (frames[0].width * len(frames), options.height + CAPTION_HEIGHT), "white")
     for index, each in enumerate(frames):
         picture.paste(each, (index * each.width, CAPTION_HEIGHT))
-    events = "".join(f"  [{event['time']} {event.get('string', event['name'])}]" for event in animation.get("events", []))
+    events = "".join(f"  [{each['time']} {each.get('string', each['name'])}]" for each in animation.get("events", []))
     ImageDraw.Draw(picture).text((2, 1), f"{name}  {animation['duration']} s{events}", "black")
     return picture
 

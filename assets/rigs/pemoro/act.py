@@ -122,14 +122,13 @@ class Act(Animation):
     def baked(self):
         if self.speech_end > self.duration + 1e-6:
             raise BakeError(f"{self.name}: it ends before its speech does")
-        duration = self.duration
         for start, shapes in self._speeches:
             self._write_speech(start, shapes)
         self._write_marks()
         self._pop_props()
         self._stretch_limbs()
         self._slide_legs()
-        return super().baked() | {"duration": round(duration, 3)}
+        return super().baked()
 
     def _overlay(self, channel, keys, end):
         """Replaces a stretch of a stepped timeline."""
@@ -199,12 +198,20 @@ class MainAct(Act):
     """An animation of the whole body, which breathes, blinks and follows through by itself."""
 
     marks = MAIN_MARKS
+    ends_at_rest = True  # or the next animation would snap
 
     def baked(self):
+        if self.ends_at_rest:
+            self._check_rest()
         self.wave("body_y", -5, max(1, round(self.duration / 0.9)))
         self._blink()
         add_follow_through(self)
         return super().baked()
+
+    def _check_rest(self):
+        for channel in self.timelines:
+            if self.value(channel, self.duration) != self._describe(channel)[3]:
+                raise BakeError(f"{self.name}: {channel} does not return to the setup pose")
 
     def _blink(self):
         changes = [0] + [key[0] for key in self.timelines.get("lids", []) if self._changes_lids(key)] + [self.duration]

@@ -67,7 +67,8 @@ def _add_faces(rig):
 
 
 def good_job(a):
-    a.dip().say("good job").snap(0.25, GLAD, LEAN, right=THUMB_UP, left=ON_HIP).swing(2, 0.3, dict(head_y=-14), dict(head_y=0))
+    a.dip().say("good job").snap(0.25, GLAD, LEAN, right=THUMB_UP, left=ON_HIP)
+    a.swing(2, 0.3, dict(head_y=-14), dict(head_y=0))
     a.mark("sparkle", 460, 500).to(0.12, eyes="wink", head_r=12).wait(0.35).until_spoken().rest()
 
 

@@ -62,20 +62,20 @@ LETTER_GROUPS = {
 
 # A word's sounds follow one another untimed, so their seconds are fitted to the lengths of the word clips.
 SOUNDS = {
-    "AE": ("ah", 0.14),
-    "AE long": ("ah", 0.25),
+    "AE": ("ah", 0.12),
+    "AE long": ("ah", 0.23),
     "E": ("eh", 0.14),
-    "E long": ("eh", 0.25),
-    "FV": ("fv", 0.11),
-    "I": ("ee", 0.13),
-    "I long": ("ee", 0.25),
+    "E long": ("eh", 0.23),
+    "FV": ("fv", 0.16),
+    "I": ("ee", 0.11),
+    "I long": ("ee", 0.2),
     "KGH": ("k", 0.11),
     "L": ("l", 0.11),
     "MBP": ("pressed", 0.09),
-    "OU": ("oh", 0.14),
-    "OU long": ("oo", 0.25),
-    "R": ("r", 0.11),
-    "SCZDNSHTGCHJ": ("s", 0.12),
+    "OU": ("oh", 0.13),
+    "OU long": ("oo", 0.21),
+    "R": ("r", 0.13),
+    "SCZDNSHTGCHJ": ("s", 0.13),
     "TH": ("th", 0.11),
 }
 

@@ -25,7 +25,8 @@ REACTION_MARKS = ["mark5", "mark6", "mark7"]
 
 PIECES = {
     "body": "head body ear stem leaves arm mitten palm finger thumb leg tail",
-    "eyes": "open happy shut squeezed wink dizzy irises one-iris small-irises star-irises heart-irises brow muzzle snout",
+    "eyes": "open happy shut squeezed wink dizzy brow muzzle snout "
+    "irises one-iris small-irises star-irises heart-irises",
     "mouths": "smile grin laugh scream hmm wavy chew cheeky pressed ah eh ee oh oo k l r s fv th",
     "props": "question exclamation star sparkle heart note drop puff",
 }

@@ -25,11 +25,10 @@ def bake(out):
     skeleton.add_bones(rig, feet=-SEAT_HEIGHT, arm_angle=84, hips=140 - DANGLE)
     rig.bone("scarf", "body", (-110, 285), rotation=14)
     rig.bone("collar", "body", (0, 302))
-    skeleton.attach(rig, "flight", "seat scarf scarf-end soot")
+    skeleton.attach(rig, "flight", "seat scarf scarf-end")
     gear = {
         "tail": [("seat", "seat", "seat"), ("scarf_end", "scarf", "scarf-end")],
         "body": [("collar", "collar", "scarf")],
-        "muzzle": [("soot", "turn", None)],
     }
     skeleton.add_slots(rig, gear)
     for family in (common, flights, prompts, reactions):

@@ -1,15 +1,15 @@
 """Arriving, climbing, falling and leaving. The scene moves the whole skeleton meanwhile, and these keep its time."""
 
 from rigs.pemoro.poses import (
-    AMAZED, BACK, CHEER, CLAP, CURIOUS, DAZED, FIST_UP, GLAD, HIGH, JOY, LEAN, ON_CHEEK, ON_EYE, OUT, POINT_UP, SURPRISED,
-    THRILLED, UP, Arm, flipped, holding,
-)  # fmt: skip
+    AMAZED, BACK, CHEER, CLAP, CURIOUS, DAZED, FIST_UP, GLAD, HIGH, JOY, LEAN, ON_CHEEK, ON_EYE, OUT, POINT_UP,
+    SURPRISED, THRILLED, UP, Arm, flipped, holding,
+)
 from rigs.pemoro.walking.greetings import WAVE_IN, WAVE_OUT
 
 ASCENT_SECONDS = 2.7
 CLOUD_HITS = 0.83
 RUSHING = dict(squash=-0.1, ears=-60, look=(0, 1), legs=-8, scarf_r=-55)
-FLAILING = dict(SURPRISED, mouth="scream", worry=14, ears=40, figure_y=90, scarf_r=50, left=HIGH, right=OUT, leg_left_r=50)
+FLAILING = dict(SURPRISED, mouth="scream", ears=40, figure_y=90, scarf_r=50, left=HIGH, right=OUT, leg_left_r=50)
 
 
 def add(rig):
@@ -26,8 +26,7 @@ def add(rig):
     for number, gestures in ascents.items():
         for name, gesture in zip((number, f"additional {number}"), gestures):
             ascend(rig.main(f"MF ascend {name}"), number, gesture)
-    rig.main("MF start falling down").snap(0.15, SURPRISED, look=(0, -1)).wait(0.15).pose(0.2, FLAILING)
-    rig.main("MF fall down").set(FLAILING).pose(0.15, flipped(FLAILING), scarf_r=70, seat_r=6).pose(0.15, FLAILING)
+    fall(rig.main("MF start falling down"), rig.main("MF fall down"))
     good_bye(rig.main("MF good bye"))
 
 
@@ -36,7 +35,8 @@ def lift_off(a, *poses, **more):
 
 
 def land(a, time):
-    a.at(time - 0.7).pose(0.35, GLAD, ears=30, figure_y=36, legs=20, scarf_r=30).pose(0.17, squash=0.12, ease="in").snap(0.18)
+    a.at(time - 0.7).pose(0.35, GLAD, ears=30, figure_y=36, legs=20, scarf_r=30)
+    a.pose(0.17, squash=0.12, ease="in").snap(0.18)
 
 
 def introduce(a):
@@ -87,7 +87,8 @@ def flap_ears(a):
 
 def bump_the_cloud(a):
     lift_off(a)
-    a.at(CLOUD_HITS - 0.2).to(0.2, eyes="wide", mouth="oh").pose(0.06, DAZED, eyes="squeezed", squash=0.25, sprout_sy=0.3)
+    a.at(CLOUD_HITS - 0.2).to(0.2, eyes="wide", mouth="oh")
+    a.pose(0.06, DAZED, eyes="squeezed", squash=0.25, sprout_sy=0.3)
     a.halo("star", 1).snap(0.3, DAZED).sway(2, 0.4, LEAN)
 
 
@@ -103,7 +104,8 @@ def spin_sprout(a, turns):
 
 
 def helicopter(a):
-    a.to(0.12, squash=0.15).to(0.3, AMAZED, squash=-0.05, look=(0, 1), ears=-45, arms=Arm(40)).sway(2, 0.75, dict(stage_r=6))
+    a.to(0.12, squash=0.15).to(0.3, AMAZED, squash=-0.05, look=(0, 1), ears=-45, arms=Arm(40))
+    a.sway(2, 0.75, dict(stage_r=6))
     spin_sprout(a.at(0), 13)
 
 
@@ -115,7 +117,8 @@ def twirl_and_glide(a):
 
 def reach_for_the_stars(a):
     lift_off(a, AMAZED, arms=HIGH)
-    a.at(0.7).burst("star", 0.65).to(0.3, arms=CLAP, look=(0, 0)).to(0.35, arms=ON_CHEEK, eyes="loving").burst("sparkle")
+    a.at(0.7).burst("star", 0.65).to(0.3, arms=CLAP, look=(0, 0))
+    a.to(0.35, arms=ON_CHEEK, eyes="loving").burst("sparkle")
     a.snap(0.25, JOY, holding("flag", FIST_UP, 12), left=UP).to(0.3, holding("flag", Arm(108, 1.6), 45))
 
 
@@ -123,6 +126,13 @@ def barrel_rolls(a):
     lift_off(a, THRILLED)
     a.at(0.5).to(1.1, stage_r=720, arms=OUT, legs=35).set(stage_r=0).burst("star").snap(0.3, AMAZED, arms=HIGH)
     a.at(0.5).to(0.275, stage_y=500).to(0.55, stage_y=400).to(0.275, stage_y=0)
+
+
+def fall(start, loop):
+    """The loop plays fifteen times, which with the start covers the fall and the splash."""
+    start.snap(0.15, SURPRISED, look=(0, -1)).wait(0.15).pose(0.2, FLAILING)
+    loop.set(FLAILING).pose(0.15, flipped(FLAILING), scarf_r=70, seat_r=6).pose(0.15, FLAILING)
+    start.ends_at_rest = loop.ends_at_rest = False
 
 
 def good_bye(a):

@@ -2,7 +2,7 @@
 
 from rigs.pemoro.poses import (
     AT_EAR, CURIOUS, FIST_UP, GLAD, JOY, LEAN, ON_LIP, POINT_UP, PUZZLED, Arm, flipped, holding, reach,
-)  # fmt: skip
+)
 from rigs.pemoro.walking.search import LEAD_IN, read_question_letter
 
 
@@ -44,7 +44,8 @@ def count_down(a, count, number):
     for index in range(count):
         a.at(0.1 + 0.1 * index).mark("star", 400 + 125 * (index % 2), 560 + 125 * (index // 2), 1 - 0.1 * index, 0.9)
     a.at(0.1).snap(0.25, GLAD, right=POINT_UP if count == 1 else Arm(116, 1.4, "palm"), head_r=-7)
-    a.swing(count, 0.5 / count, dict(head_y=-14), dict(head_y=0)).to(0.2, JOY, right=FIST_UP, legs=20).until_spoken().rest()
+    a.swing(count, 0.5 / count, dict(head_y=-14), dict(head_y=0))
+    a.to(0.2, JOY, right=FIST_UP, legs=20).until_spoken().rest()
 
 
 def hint(a):

@@ -36,7 +36,8 @@ def loop_the_loop(a):
 
 
 def smile(a):
-    a.set(eyes="happy", mouth="grin").to(0.08, SQUASHED).to(0.2, pricked(18), wobble_s=1, jolt_r=8, ease="backOut").wait(0.1)
+    a.set(eyes="happy", mouth="grin").to(0.08, SQUASHED)
+    a.to(0.2, pricked(18), wobble_s=1, jolt_r=8, ease="backOut").wait(0.1)
 
 
 def wink(a):
@@ -46,7 +47,8 @@ def wink(a):
 
 def bounce(a):
     a.set(eyes="happy", mouth="laugh").burst("heart").to(0.08, SQUASHED)
-    a.to(0.17, pricked(24), flapped(32), wobble_s=1, wobble_y=80, ease="out").to(0.15, wobble_y=0, ease="in").to(0.06, SQUASHED)
+    a.to(0.17, pricked(24), flapped(32), wobble_s=1, wobble_y=80, ease="out")
+    a.to(0.15, wobble_y=0, ease="in").to(0.06, SQUASHED)
 
 
 def leap(a):
@@ -56,27 +58,22 @@ def leap(a):
 
 
 def flinch(a):
-    a.set(eyes="squeezed", mouth="oo").mark("puff", 260, 260, 0.4).to(0.07, SQUASHED, pricked(-40)).wait(0.15)
+    a.set(eyes="squeezed", mouth="oo").mark("puff", 370, 480, 0.4).to(0.07, SQUASHED, pricked(-40)).wait(0.15)
     a.to(0.15, eyes="wide", wobble_s=1, startle_y=16).wait(0.1)
 
 
 def splutter(a):
-    _blacken(a, 0.5, 0.7)
-    a.set(eyes="squeezed", mouth="wavy").mark("puff", -300, 480, 0.5).mark("puff", 300, 520, 0.5)
+    a.set(eyes="squeezed", mouth="wavy").mark("puff", -380, 520, 0.5).mark("puff", 380, 560, 0.5)
     a.to(0.07, SQUASHED, pricked(-45)).sway(3, 0.15, dict(jolt_r=8))
 
 
 def reel(a):
-    _blacken(a, 0.75, 0.9)
     a.set(eyes="dizzy", mouth="wavy").halo("star", 0.85).to(0.08, pricked(-50), SQUASHED)
     a.sway(2, 0.32, dict(wobble_r=8, jolt_r=9, wobble_s=1))
 
 
 def frazzle(a):
-    _blacken(a, 1, 1)
-    a.set(eyes="wide", mouth="scream").burst("puff", 0.7).to(0.14, pricked(38), flapped(40), wobble_y=110, startle_y=22, ease="out")
-    a.to(0.14, wobble_y=0, ease="in").to(0.07, SQUASHED, pricked(-60), eyes="dizzy", mouth="wavy").sway(2, 0.24, dict(jolt_r=10))
-
-
-def _blacken(a, alpha, seconds):
-    a.set(soot="soot").keys("soot_alpha", (0, alpha), (seconds - 0.25, alpha), (seconds, 0))
+    a.set(eyes="wide", mouth="scream").burst("puff", 0.7)
+    a.to(0.14, pricked(38), flapped(40), wobble_y=110, startle_y=22, ease="out")
+    a.to(0.14, wobble_y=0, ease="in")
+    a.to(0.07, SQUASHED, pricked(-60), eyes="dizzy", mouth="wavy").sway(2, 0.24, dict(jolt_r=10))

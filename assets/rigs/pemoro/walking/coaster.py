@@ -2,9 +2,9 @@
 
 from rigs.pemoro.mascot import MUSIC_FADE
 from rigs.pemoro.poses import (
-    AMAZED, CHEER, CURIOUS, DAZED, FIST_UP, GLAD, HIGH, JOY, ON_CHEEK, ON_EYE, ON_LIP, OUT, POINT_UP, PUZZLED, SURPRISED,
-    THRILLED, UP, Arm, holding,
-)  # fmt: skip
+    AMAZED, CHEER, CURIOUS, DAZED, FIST_UP, GLAD, HIGH, JOY, ON_CHEEK, ON_EYE, ON_LIP, OUT, POINT_UP, PUZZLED,
+    SURPRISED, THRILLED, UP, Arm, holding,
+)
 
 COMMENTS = ["01", "02"]
 RIDE_SECONDS = 8  # then the pose holds without the flutter
@@ -60,7 +60,8 @@ def hold_cheeks(a):
 
 
 def duck(a):
-    a.snap(0.2, THRILLED, mouth="s", squash=0.22, head_y=-50, ears=-55).wait(0.3).snap(0.25, WIND, AMAZED, figure_y=30).wait(0.15)
+    a.snap(0.2, THRILLED, mouth="s", squash=0.22, head_y=-50, ears=-55)
+    a.wait(0.3).snap(0.25, WIND, AMAZED, figure_y=30).wait(0.15)
 
 
 def one_fist(a):
@@ -90,7 +91,8 @@ def cover_eyes(a):
 
 
 def aeroplane(a):
-    a.snap(0.2, WIND, GLAD, eyes="shut", mouth="oh", arms=Arm(100, 1.7, "palm"), figure_y=60).sway(1, 0.7, dict(body_r=16))
+    a.snap(0.2, WIND, GLAD, eyes="shut", mouth="oh", arms=Arm(100, 1.7, "palm"), figure_y=60)
+    a.sway(1, 0.7, dict(body_r=16))
 
 
 def tongue_out(a):

@@ -2,9 +2,9 @@
 
 from rigs.pemoro.act import FRAME
 from rigs.pemoro.poses import (
-    AMAZED, BACK, CHEER, CLAP, DOWN, FIST_UP, FLEXED, GLAD, HIGH, JOY, LEAN, ON_CHEEK, ON_HIP, OUT, THRILLED, THUMB_UP, UP,
-    Arm, flipped, holding, reach,
-)  # fmt: skip
+    AMAZED, BACK, CHEER, CLAP, DOWN, FIST_UP, FLEXED, GLAD, HIGH, JOY, LEAN, ON_CHEEK, ON_HIP, OUT, THRILLED, THUMB_UP,
+    UP, Arm, flipped, holding, reach,
+)
 
 
 def add(rig):
@@ -51,7 +51,8 @@ def punch_the_air(a):
 
 
 def backflip(a):
-    a.hop(280, 0.58, THRILLED, arms=CLAP, flip=-360).burst("star", 0.5).snap(0.2, AMAZED, arms=HIGH).wait(0.12).rest(0.2)
+    a.hop(280, 0.58, THRILLED, arms=CLAP, flip=-360)
+    a.burst("star", 0.5).snap(0.2, AMAZED, arms=HIGH).wait(0.12).rest(0.2)
 
 
 def three_bounces(a):
@@ -81,7 +82,7 @@ def wave_flag(a):
 
 
 def can_can(a):
-    kick = dict(JOY, leg_right_r=88, leg_left_r=0, leg_right_y=20, leg_left_y=0, spin_r=-12, left=UP, right=Arm(105, 1.2))
+    kick = dict(JOY, leg_right_r=88, leg_left_r=0, spin_r=-12, left=UP, right=Arm(105, 1.2))
     a.mark("note", 450, 820).hop(70, 0.24, kick).hop(70, 0.24, flipped(kick)).mark("note", -450, 820, 0.5)
     a.hop(90, 0.26, kick).snap(0.2)
 
@@ -95,7 +96,7 @@ def flutter_up(a):
 def strongman(a):
     flex = dict(GLAD, **LEAN, right=FLEXED, left=UP, look=(1, 0), legs=20, squash=0.07)
     a.snap(0.22, flex).wait(0.08).snap(0.22, flipped(flex)).wait(0.08).dip(0.08).burst("sparkle", 0.55)
-    a.snap(0.22, THRILLED, arms=Arm(112, 1.2, wrist=40), figure_s=1.16, legs=20).wait(0.16).rest(0.2)
+    a.snap(0.22, THRILLED, arms=Arm(112, 1.2, wrist=24), figure_s=1.16, legs=20).wait(0.16).rest(0.2)
 
 
 def click_heels(a):

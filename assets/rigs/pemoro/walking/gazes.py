@@ -6,7 +6,7 @@
 from rigs.pemoro.poses import (
     AMAZED, BACK, CHEER, CLAP, CURIOUS, GLAD, HIGH, JOY, LEAN, ON_BELLY, ON_CHEEK, ON_CHIN, ON_HIP, OUT, PEER, POINT,
     POINT_UP, SURPRISED, UP, Arm, reach,
-)  # fmt: skip
+)
 
 # The word objects are animated to these times. Whatever they bring finds the head in its resting place.
 OBJECT_STARTS = 0.1
@@ -36,7 +36,8 @@ def add(rig):
 
 
 def watch_it_rise(a):
-    a.pose(0.25, NOTICE).wait(0.2).to(0.7, look=(0.8, 1), head_r=-14, body_r=-4, mouth="oh", right=POINT_UP, squash=-0.05)
+    a.pose(0.25, NOTICE).wait(0.2)
+    a.to(0.7, look=(0.8, 1), head_r=-14, body_r=-4, mouth="oh", right=POINT_UP, squash=-0.05)
     a.to(0.3, AMAZED, left=ON_CHEEK).to(0.4, head_r=-18, ears=-15)
 
 
@@ -59,12 +60,14 @@ def stare(a):
 
 def watch_it_fly_off(a):
     a.pose(0.25, NOTICE).wait(0.2).to(0.55, PEER, SURPRISED, look=(1, 1), head_r=-12, squash=-0.06)
-    a.to(0.01, GLAD, eyes="open").hop(90, 0.3, right=HIGH, body_r=0).swing(2, 0.24, dict(right=UP, squash=0), dict(right=HIGH))
+    a.to(0.01, GLAD, eyes="open").hop(90, 0.3, right=HIGH, body_r=0)
+    a.swing(2, 0.24, dict(right=UP, squash=0), dict(right=HIGH))
 
 
 def wave_it_off(a):
     a.pose(0.25, NOTICE).wait(0.25).to(0.35, PEER, GLAD, look=(1, 0), left=BACK, right=POINT)
-    a.swing(3, 0.3, dict(right=Arm(122, 1.85, "palm", 15)), dict(right=Arm(100, 1.5, "palm"))).to(0.2, JOY, look=(0.3, 0))
+    a.swing(3, 0.3, dict(right=Arm(122, 1.85, "palm", 15)), dict(right=Arm(100, 1.5, "palm")))
+    a.to(0.2, JOY, look=(0.3, 0))
 
 
 def eat(a):

@@ -1,8 +1,9 @@
 """The opening line of each game, and the farewells."""
 
 from rigs.pemoro.poses import (
-    CHEER, CLAP, CURIOUS, FIST_UP, GLAD, JOY, LEAN, ON_HIP, OUT, PEER, POINT, POINT_UP, UP, Arm, flipped, holding, reach,
-)  # fmt: skip
+    CHEER, CLAP, CURIOUS, FIST_UP, GLAD, JOY, LEAN, ON_HIP, OUT, PEER, POINT, POINT_UP, UP, Arm, flipped, holding,
+    reach,
+)
 
 WAVE_IN = dict(right=Arm(123, 1.85, "palm", 18))
 WAVE_OUT = dict(right=Arm(96, 1.7, "palm", -12))

@@ -2,9 +2,9 @@
 
 from rigs.pemoro.mascot import LETTER_BEAT, MUSIC_FADE
 from rigs.pemoro.poses import (
-    AT_EAR, BACK, CLAP, CURIOUS, GLAD, JOY, LEAN, ON_BELLY, ON_CHIN, ON_HIP, OUT, POINT, POINT_UP, SHRUG, THUMB_UP, UP, Arm,
-    flipped, reach,
-)  # fmt: skip
+    AT_EAR, BACK, CLAP, CURIOUS, GLAD, JOY, LEAN, ON_BELLY, ON_CHIN, ON_HIP, OUT, POINT, POINT_UP, SHRUG, THUMB_UP, UP,
+    Arm, flipped, reach,
+)
 
 TIME_TO_APPEAR = 0.3  # for the reviewed letter or word
 LETTER_ECHO = 0.85  # the child's turn
@@ -22,9 +22,11 @@ def add(rig):
     read_word(rig.main("MF read word continuous"))
     lets_review(rig.main("MF lets review"))
     # A letter is shown above the mascot, on either side; a word is always up to the right.
-    for number, (show, listen) in {"01": (look_up, cup_ear), "02": (lift, offer), "03": (bounce, wait_eagerly)}.items():
+    letters = {"01": (look_up, cup_ear), "02": (lift, offer), "03": (bounce, wait_eagerly)}
+    words = {"01": (point_up, offer), "02": (unveil, cup_ear), "03": (step_up, wait_eagerly)}
+    for number, (show, listen) in letters.items():
         review(rig.main(f"MF review {number}"), show, LETTER_BEAT, listen, LETTER_ECHO)
-    for number, (show, listen) in {"01": (point_up, offer), "02": (unveil, cup_ear), "03": (step_up, wait_eagerly)}.items():
+    for number, (show, listen) in words.items():
         review(rig.main(f"MF review word {number}"), show, rig.longest_word, listen, WORD_ECHO)
 
 

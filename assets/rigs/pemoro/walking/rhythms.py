@@ -4,7 +4,7 @@ from rigs.pemoro import common
 from rigs.pemoro.act import FRAME
 from rigs.pemoro.poses import (
     BACK, CHEER, CLAP, DOWN, FIST_UP, FLEXED, GLAD, JOY, LEAN, ON_HIP, OUT, POINT_UP, THRILLED, UP, Arm, flipped,
-)  # fmt: skip
+)
 
 WITH_OWN_DUMMY = ["02", "additional 01", "additional 04", "additional 05"]
 

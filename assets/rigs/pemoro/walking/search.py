@@ -4,7 +4,7 @@ from rigs.pemoro.mascot import LETTER_BEAT, MUSIC_FADE
 from rigs.pemoro.poses import (
     AT_EAR, BACK, CURIOUS, DOWN, GLAD, LEAN, ON_CHEEK, ON_CHIN, ON_EYE, ON_HIP, ON_LIP, OUT, PEER, POINT, POINT_UP,
     PUZZLED, SHRUG, SURPRISED, Arm, flipped, holding, reach,
-)  # fmt: skip
+)
 
 LEAD_IN = 0.1
 BREATH = 0.05  # between a line and the letter that follows it
@@ -89,7 +89,7 @@ def look_upside_down(a):
 
 def shrug(a):
     a.dip().snap(0.25, PUZZLED, arms=SHRUG, head_y=-20, head_r=-11, look=(-0.4, 0.7)).mark("question", 400, 900, 0.8)
-    a.wait(0.2).to(0.3, head_r=11, look=(0.4, 0.7), arms=Arm(86, 1.15, "palm", 35)).wait(0.2).rest()
+    a.wait(0.2).to(0.3, head_r=11, look=(0.4, 0.7), arms=Arm(86, 1.15, "palm", 22)).wait(0.2).rest()
 
 
 def ponder(a):

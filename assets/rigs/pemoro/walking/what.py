@@ -2,9 +2,9 @@
 
 from rigs.pemoro.mascot import MUSIC_FADE
 from rigs.pemoro.poses import (
-    AMAZED, BACK, CURIOUS, DOWN, GLAD, JOY, ON_CHEEK, ON_HIP, ON_LIP, OUT, PEER, POINT, PUZZLED, SHRUG, SURPRISED, UP, Arm,
-    holding, reach,
-)  # fmt: skip
+    AMAZED, BACK, CURIOUS, DOWN, GLAD, JOY, ON_CHEEK, ON_HIP, ON_LIP, OUT, PEER, POINT, PUZZLED, SHRUG, SURPRISED, UP,
+    Arm, holding, reach,
+)
 
 AT_IT = dict(look=(1, -0.1))
 AT_THE_CHILD = dict(look=(0, 0), brows=16)
@@ -35,7 +35,8 @@ def point(a):
 
 
 def present(a):
-    a.dip(body_r=-7, arms=Arm(10)).snap(0.3, GLAD, AT_IT, body_r=9, right=OUT, left=Arm(-75, 1.6, "palm"), leg_left_r=26)
+    a.dip(body_r=-7, arms=Arm(10))
+    a.snap(0.3, GLAD, AT_IT, body_r=9, right=OUT, left=Arm(-75, 1.6, "palm"), leg_left_r=26)
     a.mark("sparkle", 460, 440).wait(0.25).to(0.2, AT_THE_CHILD).wait(0.16).rest(0.26)
 
 
@@ -46,7 +47,8 @@ def inspect(a):
 
 def double_take(a):
     a.pose(0.15, AT_IT).pose(0.18, eyes="shut", look=(-0.5, 0), head_r=-5).mark("exclamation", 370, 950, 0.5)
-    a.hop(110, 0.3, SURPRISED, AT_IT, arms=UP, legs=30, head_r=0).snap(0.2, CURIOUS, PEER, right=POINT).wait(0.12).rest(0.2)
+    a.hop(110, 0.3, SURPRISED, AT_IT, arms=UP, legs=30, head_r=0)
+    a.snap(0.2, CURIOUS, PEER, right=POINT).wait(0.12).rest(0.2)
 
 
 def bounce_and_point(a):
@@ -78,8 +80,10 @@ def sniff(a):
 
 
 def point_on_one_leg(a):
-    a.dip().snap(0.28, GLAD, AT_IT, figure_r=20, figure_y=16, head_r=-10, leg_left_r=70, leg_right_r=16, right=Arm(116, 1.8, "finger"))
-    a.swing(2, 0.3, dict(SURPRISED, figure_r=27, left=UP), dict(figure_r=18, left=DOWN)).pose(0.2, squash=0.08).snap(0.15)
+    balance = dict(figure_r=20, figure_y=16, head_r=-10, leg_left_r=70, leg_right_r=16)
+    a.dip().snap(0.28, GLAD, AT_IT, balance, right=Arm(116, 1.8, "finger"))
+    a.swing(2, 0.3, dict(SURPRISED, figure_r=27, left=UP), dict(figure_r=18, left=DOWN))
+    a.pose(0.2, squash=0.08).snap(0.15)
 
 
 def flip_and_present(a):

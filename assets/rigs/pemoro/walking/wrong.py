@@ -1,9 +1,9 @@
 """After a wrong answer the mascot is puzzled, or after several comically dizzy. It is never cross, and never sad."""
 
 from rigs.pemoro.poses import (
-    AT_EAR, BACK, DAZED, DOWN, FIST_UP, FLEXED, GLAD, LEAN, ON_CHEEK, ON_EYE, ON_HIP, ON_LIP, OUT, PUZZLED, SHEEPISH, SHRUG,
-    SURPRISED, UP, Arm, flipped, reach,
-)  # fmt: skip
+    AT_EAR, BACK, DAZED, DOWN, FIST_UP, FLEXED, GLAD, LEAN, ON_CHEEK, ON_EYE, ON_HIP, ON_LIP, OUT, PUZZLED, SHEEPISH,
+    SHRUG, SURPRISED, UP, Arm, flipped, reach,
+)
 
 
 def add(rig):
@@ -53,7 +53,8 @@ def oops(a):
 
 
 def shrug_it_off(a):
-    a.pose(0.2, PUZZLED, arms=SHRUG).swing(2, 0.32, dict(head_y=-26, arms=Arm(95, 1.1, "palm", 35)), dict(head_y=0, arms=SHRUG))
+    a.pose(0.2, PUZZLED, arms=SHRUG)
+    a.swing(2, 0.32, dict(head_y=-26, arms=Arm(95, 1.1, "palm", 22)), dict(head_y=0, arms=SHRUG))
     a.to(0.1, eyes="happy", mouth="smile").rest(0.18)
 
 
@@ -75,7 +76,8 @@ def hide_and_peek(a):
 
 def sneeze(a):
     a.pose(0.2, eyes="shut", mouth="oo", look=(0, 0.5), worry=14, squash=-0.04)
-    a.to(0.24, mouth="ah", look=(0, 1), squash=-0.12, arms=OUT, ears=25).mark("puff", -300, 380, 0.4).mark("puff", 300, 380, 0.4)
+    a.to(0.24, mouth="ah", look=(0, 1), squash=-0.12, arms=OUT, ears=25)
+    a.mark("puff", -300, 380, 0.4).mark("puff", 300, 380, 0.4)
     a.pose(0.08, eyes="squeezed", mouth="s", look=(0, -1), squash=0.2, head_y=-30, ears=-60, arms=UP).wait(0.12)
     a.snap(0.24, SURPRISED, mouth="wavy", head_r=10).wait(0.2).rest(0.2)
 
@@ -120,5 +122,6 @@ def spin_out(a):
 
 
 def gasp(a):
-    a.dip().mark("exclamation", 410, 900, 0.8).snap(0.2, SURPRISED, arms=ON_CHEEK, squash=-0.1, mouth="scream", worry=14)
+    a.dip().mark("exclamation", 410, 900, 0.8)
+    a.snap(0.2, SURPRISED, arms=ON_CHEEK, squash=-0.1, mouth="scream", worry=14)
     a.sway(4, 0.1, dict(head_r=3)).pose(0.3, DAZED, arms=ON_CHEEK, head_r=10).wait(0.3).rest(0.26)
