@@ -1,0 +1,103 @@
+#pragma once
+
+#include "answers/AnswerItem.h"
+
+#include <map>
+#include <unordered_map>
+
+class AnswerActor;
+class QuestionBoard;
+
+using AnswerItems = std::vector<Retained<AnswerItem>>;
+
+/// The layer that holds a game's answer items. It draws each question's letters, lays its items out, and tests and
+/// judges touches. Each game's layout is in a file of its own.
+class AnswerItemManager : public Layer {
+public:
+    static AnswerItemManager* create() { return make<AnswerItemManager>(); }
+    bool init() override;
+
+    /// Reads which letters the parents have enabled. Fewer than two make no question, and count as all 26.
+    void loadValidLetterSettings();
+    /// A letter that the question does not hold yet; when there is none, any but the correct one.
+    std::string selectUniqueAnswerLetterRandom(bool useSettings);
+
+    /// Hits the items under `point`, in this layer's space. True when one took it as an answer, which is then judged.
+    bool checkHit(Vec2 point);
+    /// False when the item is not on screen.
+    bool removeAnswerItem(AnswerItem* item);
+    void removeHitAnswerItem();
+    bool removeAllAnswerItems();
+
+    // Find a Letter
+
+    /// One question of `numAnswerItems` balloons, 1 to 8.
+    void addLetterAnswerItems();
+
+    // Fly with Balloons
+
+    // Whac-a-Letter
+
+    // Find a Word
+
+    // Trace Letters
+
+    // Word Coaster
+
+    // Properties
+
+    virtual AnswerItems getAnswerItems() const { return answerItems; }
+    virtual void setAnswerItems(const AnswerItems& items) { answerItems = items; }
+    /// The correct item of every question so far.
+    virtual AnswerItems getQuestionHistory() const { return questionHistory; }
+    virtual void setQuestionHistory(const AnswerItems& items) { questionHistory = items; }
+    /// How many items the next question shows.
+    virtual int getNumAnswerItems() const { return numAnswerItems; }
+    virtual void setNumAnswerItems(int count) { numAnswerItems = count; }
+    virtual bool getIsAnswerItemExist() const { return isAnswerItemExist; }
+    virtual void setIsAnswerItemExist(bool exists) { isAnswerItemExist = exists; }
+    virtual AnswerItem* getCorrectAnswerItem() const { return correctAnswerItem; }
+    virtual void setCorrectAnswerItem(AnswerItem* item) { correctAnswerItem = item; }
+    /// Set by a judged hit; the games clear it.
+    virtual bool getIsAnswered() const { return isAnswered; }
+    virtual void setIsAnswered(bool answered) { isAnswered = answered; }
+    /// The judgement of the last hit.
+    virtual bool getIsAnswerCorrect() const { return isAnswerCorrect; }
+    virtual void setIsAnswerCorrect(bool isCorrect) { isAnswerCorrect = isCorrect; }
+    virtual ItemType getCurrentItemType() const { return currentItemType; }
+    virtual void setCurrentItemType(ItemType type) { currentItemType = type; }
+    /// The last judged item, also after it has left the screen.
+    virtual AnswerItem* getHitAnswerItem() const { return hitAnswerItem; }
+    virtual void setHitAnswerItem(AnswerItem* item) { hitAnswerItem = item; }
+
+private:
+    using LetterPool = std::array<bool, 26>;
+    static constexpr int itemZ = 10;
+
+    /// Counts a new question, of normal items and as yet without letters.
+    void beginQuestion();
+    /// Fills the question from the enabled letters: `correctCopies` of a new correct letter, then others.
+    void drawQuestionLetters(int correctCopies);
+    /// Makes `item` the one asked for, and the question complete.
+    void finishQuestion(AnswerItem* item);
+    /// As `finishQuestion` with the first item, and then shuffles the items.
+    void finishShuffledQuestion();
+    static ColorType drawBalloonColor();
+    /// The point at these percentages of the window.
+    static Vec2 windowPoint(Vec2 percent);
+    /// As `windowPoint`, for a balloon, which may stray upwards by `radius` percent of the window's width.
+    static Vec2 jitteredPoint(Vec2 percent, float radius = 0);
+
+    int questionCount = 0;
+    int numAnswerItems = 1;
+    AnswerItems answerItems, questionHistory;
+    bool isAnswerItemExist = false;
+    ItemType currentItemType = ItemType::NORMAL;
+    Retained<AnswerItem> correctAnswerItem, hitAnswerItem;
+    bool isAnswered = false, isAnswerCorrect = false;
+    int hitCombo = 0;
+
+    LetterPool enabledLetters{}, allLetters{};
+    std::vector<std::string> questionLetters;
+    std::string correctAnswerLetter;
+};

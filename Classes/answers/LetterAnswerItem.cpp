@@ -1,0 +1,68 @@
+#include "answers/LetterAnswerItem.h"
+
+#include "services/CommonUtils.h"
+#include "services/RandomGenerator.h"
+#include "services/Widgets.h"
+
+namespace {
+
+/// The word by which a kind's pictures, burst and pop are named.
+std::string kindName(ItemType type) {
+    constexpr const char* names[] = {"normal", "water", "heart", "cloud"};
+    if (static_cast<std::size_t>(type) < std::size(names))
+        return names[static_cast<std::size_t>(type)];
+    logFailure();
+    return names[0];
+}
+
+} // namespace
+
+bool LetterAnswerItem::init(ItemType type, ColorType color, const std::string& letter) {
+    itemType = type;
+    const std::string pictures = "common/balloon_" + kindName(type);
+    setPicture(pictures + "_base.png");
+    setColorType(color);
+    addQuestionLabel("fonts/letter_font.fnt");
+    questionLabel->setScale(1.35f);
+    if (letter.empty())
+        logFailure();
+    setAnswerLetter(letter);
+    addFrontSprite(pictures + "_shade.png");
+    return true;
+}
+
+void LetterAnswerItem::spawn() {
+    setScale(0);
+    run(scaleTo(0.25f, spawnScaleX, spawnScaleY));
+    isReviewItem ? bob() : sway();
+}
+
+void LetterAnswerItem::bob() {
+    const Vec2 rise = getContentSize().at(0, 0.1f);
+    run(repeatForever(sequence(easeInOut(moveBy(1.2f, rise), 3), easeInOut(moveBy(1.2f, -rise), 3))));
+}
+
+void LetterAnswerItem::sway() {
+    const float seconds = randomInt(45, 65) / 100.0f;
+    run(repeatForever(sequence(rotateTo(seconds, -8), rotateTo(seconds, 8))));
+}
+
+void LetterAnswerItem::onHit(int) {
+    const std::string kind = kindName(itemType);
+    CommonUtils::getInstance()->playSound("balloon_pop_" + kind, SoundType::EFFECT_THROTTLED);
+
+    // The burst goes on the parent, so that it outlasts the balloon.
+    const Vec2 center = getContentSize().center();
+    const std::string burstFile = "particles/hit_particle_blast_" + kind + ".plist";
+    auto* burst = itemType == ItemType::HEART ? createTintedParticles(burstFile) : ParticleSystem::create(burstFile);
+    addAt(getParent(), burst, transformPoint(getNodeToParentTransform(), center))->setRemovesWhenFinished(true);
+    addAt(this, createTintedParticles("particles/hit_particle_balloon_normal.plist"), center);
+
+    removeShell();
+    isAnswered = true;
+}
+
+void LetterAnswerItem::removeShell() {
+    hideShell();
+    questionLabel->run(scaleTo(0.12f, 1.8f));
+}
