@@ -9,7 +9,7 @@ EASES = {
     "step": lambda t: 0,
     "in": lambda t: t * t,
     "out": lambda t: t * (2 - t),
-    "inOut": lambda t: t * t * (3 - 2 * t),
+    "inOut": lambda t: 2 * t * t if t < 0.5 else 1 - 2 * (1 - t) ** 2,
     "backIn": lambda t: t * t * ((BACK + 1) * t - BACK),
     "backOut": lambda t: 1 + (t - 1) ** 2 * ((BACK + 1) * (t - 1) + BACK),
 }

@@ -9,8 +9,9 @@ from rigs.pemoro.flying import flights, prompts, reactions
 from rigs.pemoro.mascot import Mascot, mascot_job
 
 NAME = "PemoroFlying"
-SCALE = 0.75  # of the walking mascot's drawings, which makes it 680 units from seat to sprout
+SCALE = 0.75  # of the walking mascot's drawings, which fits it into 680 units above the seat
 SEAT_HEIGHT = 100  # on the standing mascot
+SPROUT_SCALE = 0.75  # keeps it clear of the letter on the balloon just above
 DANGLE = 26  # how much lower the legs hang than they stand
 
 
@@ -23,6 +24,7 @@ def bake(out):
     rig.bone("stage", scale=(SCALE, SCALE))
     rig.bone("seat", "stage")
     skeleton.add_bones(rig, feet=-SEAT_HEIGHT, arm_angle=84, hips=140 - DANGLE)
+    rig.bones["perch_hat"] |= dict(scaleX=SPROUT_SCALE, scaleY=SPROUT_SCALE)
     rig.bone("scarf", "body", (-110, 285), rotation=14)
     rig.bone("collar", "body", (0, 302))
     skeleton.attach(rig, "flight", "seat scarf scarf-end")

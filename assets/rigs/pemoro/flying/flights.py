@@ -100,7 +100,7 @@ def swim_through_the_cloud(a):
 
 def spin_sprout(a, turns):
     """The sprout grows into a rotor."""
-    a.to(0.2, sprout_s=1.9).swing(turns, 0.14, dict(leaves_sx=-1.3), dict(leaves_sx=1.3), ease="linear")
+    a.to(0.2, sprout_s=2.4).swing(turns, 0.14, dict(leaves_sx=-1.3), dict(leaves_sx=1.3), ease="linear")
 
 
 def helicopter(a):

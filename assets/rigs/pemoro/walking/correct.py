@@ -28,7 +28,7 @@ def add(rig):
     for a in rig.variants("MF correct", gestures):
         a.sound("correct")
     quick = rig.main("MF correct quick").sound("correct quick")
-    quick.dip().snap(0.22, JOY, mouth="grin", head_r=8, right=Arm(108, 1.7, "thumb")).wait(0.3).rest()
+    quick.dip().snap(0.22, JOY, mouth="grin", head_r=-6, right=Arm(118, 2.1, "thumb", -22)).wait(0.3).rest()
     power_up(rig.main("MF tension up").control("tension up").sound("tension up"))
     rig.sub("MF tension up dummy").wait(FRAME)
 
@@ -109,7 +109,7 @@ def double_flip(a):
 
 
 def cheer_from_the_corner(a):
-    a.mark("star", 450, 800).hop(60, 0.28, CHEER, body_r=7).hop(60, 0.28, head_r=9, right=HIGH, left=reach(60, 400))
+    a.mark("star", 450, 800).hop(60, 0.28, CHEER, arms=HIGH).hop(60, 0.28, head_r=9, left=reach(60, 400))
     a.snap(0.22)
 
 

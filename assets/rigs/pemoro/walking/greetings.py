@@ -7,6 +7,9 @@ from rigs.pemoro.poses import (
 
 WAVE_IN = dict(right=Arm(123, 1.85, "palm", 18))
 WAVE_OUT = dict(right=Arm(96, 1.7, "palm", -12))
+# In the tracing game only what is above the chin is on the screen, so the crayon is held high.
+CRAYON_UP = holding("crayon", Arm(127, 2.2), 20)
+CRAYON_DOWN = holding("crayon", Arm(117, 2.1), 42)
 
 
 def add(rig):
@@ -36,9 +39,8 @@ def search_words(a):
 
 def trace_letters(a):
     a.dip(0.15).say("lets", "trace", "letters", "together")
-    a.snap(0.3, GLAD, LEAN, holding("crayon", Arm(110, 1.5), 25), look=(0.7, 0.4))
-    a.swing(3, 0.32, holding("crayon", Arm(122, 1.8), 20), holding("crayon", Arm(98, 1.5), 45))
-    a.to(0.25, JOY, holding("crayon", FIST_UP, 15), look=(0, 0), squash=-0.05).until_spoken().wait(0.1).rest()
+    a.snap(0.3, GLAD, CRAYON_UP, look=(0.7, 0.4), squash=-0.03).swing(3, 0.32, CRAYON_DOWN, CRAYON_UP)
+    a.to(0.25, JOY, look=(0, 0), squash=-0.06).until_spoken().wait(0.1).rest()
 
 
 def whac_letters(a):

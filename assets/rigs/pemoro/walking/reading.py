@@ -81,7 +81,7 @@ def step_up(a):
 
 
 def cup_ear(a):
-    a.pose(0.26, right=AT_EAR, left=ON_HIP, body_r=7, head_r=-13, brows=16, ear_right_s=1.25, look=(0.3, 0))
+    a.pose(0.26, right=AT_EAR, left=ON_HIP, head_r=-9, brows=16, ear_right_s=1.25, look=(0.3, 0))
 
 
 def offer(a):

@@ -5,6 +5,7 @@ from rigs.pemoro.poses import (
     AT_EAR, BACK, CURIOUS, DOWN, GLAD, LEAN, ON_CHEEK, ON_CHIN, ON_EYE, ON_HIP, ON_LIP, OUT, PEER, POINT, POINT_UP,
     PUZZLED, SHRUG, SURPRISED, Arm, flipped, holding, reach,
 )
+from rigs.pemoro.walking.greetings import CRAYON_DOWN, CRAYON_UP
 
 LEAD_IN = 0.1
 BREATH = 0.05  # between a line and the letter that follows it
@@ -51,8 +52,7 @@ def ask_for_mole(a):
 
 def ask_to_write(a):
     a.control("disable touch pemoro").dip(LEAD_IN).say("lets write")
-    a.snap(0.28, GLAD, LEAN, holding("crayon", Arm(112, 1.5), 28), look=(1, 0.5))
-    a.to(0.16, holding("crayon", Arm(100, 1.6), 50)).to(0.16, holding("crayon", Arm(120, 1.8), 30))
+    a.snap(0.28, GLAD, CRAYON_UP, look=(1, 0.5), squash=-0.05).to(0.16, CRAYON_DOWN).to(0.16, CRAYON_UP)
     a.to(0.25, look=(0, 0), head_r=0).wait(0.2).rest()
     read_question_letter(a.at(a.speech_end))
 
