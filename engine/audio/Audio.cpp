@@ -18,6 +18,8 @@ void Audio::openDevice() {
     try {
         mixer = std::make_unique<Mixer>();
         mixer->setMusicVolume(musicVolume);
+        if (!music.empty())
+            startMusic();
     } catch (const std::exception& error) {
         logMessage(LogPriority::WARNING, "audio", "no sound device (%s); playing on without sound", error.what());
     }
@@ -50,9 +52,14 @@ void Audio::preloadMusic(const std::string& file) {
 void Audio::playMusic(const std::string& file, bool loops) {
     stopMusic();
     music = file;
+    musicLoops = loops;
     if (observer)
         observer({SoundRequest::Kind::MUSIC, file});
-    withFile(file, [&](const auto& path) { mixer->playMusic(path, loops); });
+    startMusic();
+}
+
+void Audio::startMusic() {
+    withFile(music, [&](const auto& path) { mixer->playMusic(path, musicLoops); });
 }
 
 void Audio::stopMusic() {

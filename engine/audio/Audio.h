@@ -22,7 +22,7 @@ class Audio {
 public:
     static Audio* getInstance();
 
-    /// Says so once when there is no sound device.
+    /// Starts the music that was asked for before. Says so once when there is no sound device.
     void openDevice();
     /// Returns to the silent state of the start.
     void closeDevice();
@@ -50,11 +50,13 @@ private:
     Audio();
     ~Audio();
 
+    void startMusic();
     /// Finds `file` and, when there is a device, hands its path to `use`.
     void withFile(const std::string& file, const std::function<void(const std::string& path)>& use);
 
     std::unique_ptr<Mixer> mixer;
     std::string music;
+    bool musicLoops = false;
     float musicVolume = 1;
     std::set<std::string> badFiles;
     std::function<void(const SoundRequest&)> observer;

@@ -64,6 +64,7 @@ public:
     }
 
     std::vector<Color4F> colors(const std::string& key) const {
+        require(!find(key) || plist_get_node_type(find(key)) == PLIST_ARRAY, "expected an array of colours");
         std::vector<Color4F> list;
         for (std::uint32_t index = 0; index < plist_array_get_size(find(key)); ++index)
             list.push_back(asColor(plist_array_get_item(find(key), index)));

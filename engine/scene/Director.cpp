@@ -13,7 +13,8 @@ void announceEntry(Node& node) {
     const auto children = node.getChildren(); // what an entry step adds has not been entered
     node.onEnterTransitionDidFinish();
     for (Node* child : children)
-        announceEntry(*child);
+        if (child->getParent() == &node)
+            announceEntry(*child);
 }
 
 } // namespace
@@ -74,7 +75,7 @@ void Director::beginChange() {
     isChangeRequested = false;
     leavingScene = std::exchange(runningScene, stack.back());
     transitionSeconds = 0;
-    if (!leavingScene || !transition)
+    if (!leavingScene || !transition || transition->getDuration() <= 0)
         finishChange();
 }
 

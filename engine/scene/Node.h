@@ -72,7 +72,9 @@ public:
     // Looks. Tint and opacity are not inherited; a hidden node hides its children, and none of them is touched.
 
     bool isVisible() const { return visible; }
-    void setVisible(bool isShown) { visible = isShown; }
+    void setVisible(bool isOn) { visible = isOn; }
+    /// Visible, and so are all its ancestors.
+    bool isShown() const { return visible && (!parent || parent->isShown()); }
     Color3B getColor() const { return color; }
     void setColor(Color3B tint) { color = tint; }
     std::uint8_t getOpacity() const { return opacity; }

@@ -47,7 +47,7 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
 void TouchDispatcher::moved(int id, Vec2 location) {
     if (Finger* finger = moveFinger(id, location))
         for (const auto& node : std::vector(finger->claimants))
-            if (!finger->isCancelled && std::ranges::count(finger->claimants, node.get(), &Retained<Node>::get))
+            if (!finger->isCancelled && isClaimedBy(id, node))
                 deliver(*node, &TouchListener::onMoved, finger->touch);
     deliverCancellations();
 }
@@ -79,6 +79,10 @@ void TouchDispatcher::takeOver(int id, const Node* keeper) {
     for (Node* node : claimants)
         if (node != keeper)
             deliver(*node, &TouchListener::onCancelled, finger.touch);
+}
+
+bool TouchDispatcher::isClaimedBy(int id, const Node* node) const {
+    return fingers.contains(id) && std::ranges::count(fingers.at(id).claimants, node, &Retained<Node>::get) > 0;
 }
 
 void TouchDispatcher::deliverCancellations() {

@@ -18,6 +18,8 @@ public:
     void cancelAll();
     /// Cancels the touch for every listener but `keeper`'s.
     void takeOver(int id, const Node* keeper);
+    /// Whether the finger is still down and `node` has claimed it.
+    bool isClaimedBy(int id, const Node* node) const;
     /// Delivers the cancellations that `cancelAll` has asked for.
     void deliverCancellations();
 

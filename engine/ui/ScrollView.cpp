@@ -60,11 +60,6 @@ bool ScrollView::hasDragged(const Touch& touch) const {
     return std::abs((touch.location - touch.startLocation)[axis]) > dragThreshold;
 }
 
-bool ScrollView::touchBegan(const Touch& touch) {
-    velocity = 0;
-    return Widget::touchBegan(touch);
-}
-
 void ScrollView::touchMoved(const Touch& touch) {
     if (hasDragged(touch))
         Director::getInstance()->getTouchDispatcher().takeOver(touch.id, this);
@@ -72,11 +67,14 @@ void ScrollView::touchMoved(const Touch& touch) {
 }
 
 void ScrollView::react(TouchEventType type, const Touch& touch) {
-    if (type == TouchEventType::MOVED) {
+    if (type == TouchEventType::BEGAN) {
+        isDragging = false;
+        velocity = 0;
+    } else if (type == TouchEventType::MOVED) {
         isDragging |= hasDragged(touch);
         if (isDragging && isEnabled())
             drag((touch.location - touch.previousLocation)[axis]);
-    } else if (type != TouchEventType::BEGAN && std::exchange(isDragging, false)) {
+    } else if (std::exchange(isDragging, false)) {
         letGo();
     }
 }

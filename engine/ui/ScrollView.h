@@ -25,7 +25,6 @@ public:
     void update(float seconds) override;
 
 protected:
-    bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void react(TouchEventType type, const Touch& touch) override;
 

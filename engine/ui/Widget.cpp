@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 Widget::Widget() { setSwallowsTouches(true); }
@@ -16,15 +18,23 @@ void Widget::setSwallowsTouches(bool swallows) {
                       .onMoved = [this](const Touch& touch) { touchMoved(touch); },
                       .onEnded = [this](const Touch& touch) { touchLifted(touch, false); },
                       .onCancelled = [this](const Touch& touch) { touchLifted(touch, true); },
-                      .swallows = swallows});
+                      .swallows = swallows,
+                      .watchesChildren = getTouchListener() && getTouchListener()->watchesChildren});
+}
+
+/// Asks the dispatcher too, since a widget that is out of the scene when its finger lifts never hears of that.
+bool Widget::isHeld() const {
+    return held && Director::getInstance()->getTouchDispatcher().isClaimedBy(lastTouch.id, this);
 }
 
 bool Widget::touchBegan(const Touch& touch) {
     if (!contains(touch.location))
         return false;
     // A second finger is claimed, so that it falls on nothing beneath, but is not followed.
-    if (!std::exchange(held, true))
+    if (!isHeld()) {
+        held = true;
         send(TouchEventType::BEGAN, touch);
+    }
     return true;
 }
 
@@ -37,7 +47,7 @@ void Widget::touchLifted(const Touch& touch, bool isCancelled) {
     if (!follows(touch))
         return;
     held = false;
-    const bool isReleasedOnIt = !isCancelled && enabled && contains(touch.location);
+    const bool isReleasedOnIt = !isCancelled && enabled && isShown() && contains(touch.location);
     send(isReleasedOnIt ? TouchEventType::ENDED : TouchEventType::CANCELED, touch);
 }
 

@@ -29,16 +29,17 @@ public:
 
 protected:
     bool contains(Vec2 worldPoint) const { return Rect{{}, getContentSize()}.contains(convertToNodeSpace(worldPoint)); }
-    bool isPressed() const { return held && contains(lastTouch.location); }
+    bool isPressed() const { return isHeld() && contains(lastTouch.location); }
 
-    /// Returns whether the widget claims the touch.
-    virtual bool touchBegan(const Touch& touch);
     virtual void touchMoved(const Touch& touch);
     /// The widget's own reaction to the finger that it follows, before the callback hears of it.
     virtual void react(TouchEventType, const Touch&) {}
 
 private:
+    bool isHeld() const;
     bool follows(const Touch& touch) const { return held && touch.id == lastTouch.id; }
+    /// Returns whether the widget claims the touch.
+    bool touchBegan(const Touch& touch);
     void touchLifted(const Touch& touch, bool isCancelled);
     void send(TouchEventType type, const Touch& touch);
 
