@@ -8,6 +8,7 @@ bool AnswerItemManager::init() {
     if (!Layer::init())
         return false;
     loadValidLetterSettings();
+    initWordTables();
     return true;
 }
 

@@ -40,6 +40,16 @@ public:
 
     // Find a Word
 
+    /// One question of `numAnswerItems` words, 1 to 5, about the next word object of the deck, which `actor` becomes.
+    void addWordAnswerItems(AnswerActor* actor);
+    /// The word object of every question so far.
+    virtual std::vector<AnswerActorType> getAnswerActorTypeHistory() const { return answerActorTypeHistory; }
+    virtual void setAnswerActorTypeHistory(const std::vector<AnswerActorType>& types) {
+        answerActorTypeHistory = types;
+    }
+    /// The picture of each word that has one.
+    std::unordered_map<std::string, std::string> wrongAnswerImageTable;
+
     // Trace Letters
 
     // Word Coaster
@@ -87,6 +97,14 @@ private:
     static Vec2 windowPoint(Vec2 percent);
     /// As `windowPoint`, for a balloon, which may stray upwards by `radius` percent of the window's width.
     static Vec2 jitteredPoint(Vec2 percent, float radius = 0);
+
+    void initWordTables();
+    void shuffleActorTypeDeck();
+    /// The object's own word and confusable ones, in random order.
+    std::vector<std::string> drawWords(const AnswerActor& actor);
+
+    std::vector<AnswerActorType> actorTypeDeck, answerActorTypeHistory;
+    std::map<AnswerActorType, std::vector<std::string>> wrongWordCandidates;
 
     int questionCount = 0;
     int numAnswerItems = 1;

@@ -1,10 +1,12 @@
 #include "games/AiueoGameScene.h"
+#include "games/WordGameScene.h"
 #include "services/RandomGenerator.h"
 
 namespace {
 
 const std::map<game_serial_id, Scene* (*)(void*)> sceneMakers{
     {game_serial_id::AIUEO_GAME, AiueoGameScene::createScene},
+    {game_serial_id::WORD_GAME, WordGameScene::createScene},
 };
 
 } // namespace

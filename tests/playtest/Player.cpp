@@ -1,0 +1,39 @@
+#include "playtest/Player.h"
+
+#include <algorithm>
+
+extern const Player letterPlayer;
+extern const Player wordPlayer;
+
+const std::vector<const Player*>& allPlayers() {
+    static const std::vector<const Player*> players{
+        &letterPlayer,
+        &wordPlayer,
+    };
+    return players;
+}
+
+const Player& playerOf(game_serial_id game) {
+    const auto found = std::ranges::find(allPlayers(), game, &Player::game);
+    return *allPlayers().at(found - allPlayers().begin());
+}
+
+AnswerItem* findAnswer(const GameScene& scene, bool isRight) {
+    const AnswerItemManager* manager = scene.getAnswerItemManager();
+    for (AnswerItem* item : manager->getAnswerItems())
+        if (!item->getIsAnswered() && item->isAnswerCorrect(manager->getCorrectAnswerItem()->answerString) == isRight)
+            return item;
+    return nullptr;
+}
+
+void tapAnswer(App& app, GameScene& scene, int& mistakesLeft) {
+    if (!scene.getIsAnswerEnabled())
+        return;
+    AnswerItem* wrong = mistakesLeft > 0 ? findAnswer(scene, false) : nullptr;
+    const Retained item(wrong ? wrong : findAnswer(scene, true));
+    if (!item)
+        return;
+    app.tap(item);
+    if (wrong && item->getIsAnswered())
+        --mistakesLeft;
+}

@@ -1,0 +1,56 @@
+#include "engine/host/ScreenOption.h"
+#include "playtest/Robot.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+int play(const Player& player, const AppOptions& options, int mistakes) {
+    App app(options);
+    Robot robot(app);
+    int stamps = 0;
+    try {
+        stamps = robot.play(player.game, mistakes);
+        robot.goHome();
+    } catch (const Stuck& stuck) {
+        app.errors.push_back(stuck.what());
+        app.shoot("stuck");
+    }
+    for (const auto& error : app.errors)
+        std::fprintf(stderr, "seed %u: %s\n", options.seed, error.c_str());
+    std::printf("stamps=%d failures=%zu\n", stamps, app.errors.size());
+    return app.errors.empty() ? 0 : 1;
+}
+
+void addPlayCommand(CLI::App& program, int& exitCode) {
+    static AppOptions options;
+    static std::string game;
+    static int mistakes = 0;
+    static std::map<std::string, const Player*> players;
+    for (const Player* player : allPlayers())
+        players[player->name] = player;
+
+    auto* command = program.add_subcommand("play", "Plays one game from the launch to its end and home again");
+    command->add_option("game", game)->required()->check(CLI::IsMember(players));
+    command->add_option("--screen", options.screen, "WIDTHxHEIGHT@INCHES")->check([](const std::string& screen) {
+        return parseScreen(screen) ? "" : "not a screen";
+    });
+    command->add_flag("--lowercase", options.isLowercase);
+    command->add_option("--mistakes", mistakes);
+    command->add_option("--seed", options.seed);
+    command->add_option("--shots", options.shotFolder, "Folder for a screenshot of each stage");
+    command->callback([&] { exitCode = play(*players.at(game), options, mistakes); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Plays Pemoro by touches, on a stepped clock");
+    program.require_subcommand(1);
+    int exitCode = 0;
+    addPlayCommand(program, exitCode);
+    CLI11_PARSE(program, argc, argv);
+    return exitCode;
+}
