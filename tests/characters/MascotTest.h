@@ -22,9 +22,11 @@ protected:
     };
 
     MascotTest() {
+        Files::getInstance()->addSearchPath("images");
         RandomGenerator::getInstance()->setEngine(RandomGenerator::Engine(1));
-        Audio::getInstance()->setObserver(
-            [this](const SoundRequest& request) { voices.push_back({request.file, Clock::now()}); });
+        Audio::getInstance()->setObserver([this](const SoundRequest& request) {
+            voices.push_back({request.file, Clock::now()});
+        });
         summon();
     }
 

@@ -59,6 +59,7 @@ TEST_F(PemoroFlyingTest, TheSignShowsTheWantedLetterInTheChildsCaseForASecond) {
         store->setBoolForKey(settingKey::lowercaseMode, isLowercase);
         mascot->runMainAction(Main::SHOW_ANSWER_SIGN);
         runFor(0.9);
+        EXPECT_TRUE(findPicture("wood_sign.png"));
         EXPECT_TRUE(findLabel(letter));
         finishMainAction();
         EXPECT_FALSE(findPicture("wood_sign.png"));
