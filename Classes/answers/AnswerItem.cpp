@@ -8,6 +8,14 @@ void AnswerItem::setColorType(ColorType type) {
     setColor(CommonUtils::getInstance()->getColor3B(type));
 }
 
+std::string AnswerItem::kindName(ItemType type) {
+    constexpr const char* names[] = {"normal", "water", "heart", "cloud"};
+    if (static_cast<std::size_t>(type) < std::size(names))
+        return names[static_cast<std::size_t>(type)];
+    logFailure();
+    return names[0];
+}
+
 void AnswerItem::addQuestionLabel(const std::string& font) {
     setQuestionLabel(addAt(this, Label::create(font), getContentSize().at(0.5f, 0.6f)));
 }

@@ -38,6 +38,8 @@ public:
     std::string answerString;
 
 protected:
+    /// The word by which the pictures, burst and pop of a kind of balloon are named.
+    static std::string kindName(ItemType type);
     /// Adds an empty `questionLabel` a little above the centre of the picture.
     void addQuestionLabel(const std::string& font);
     /// Adds `frontSprite`, which lies over the picture and whatever was added before it.

@@ -52,6 +52,9 @@ public:
 
     // Trace Letters
 
+    /// One question: that letter, to be traced.
+    void addWriteAnswerItem(const std::string& letter);
+
     // Word Coaster
 
     // Properties

@@ -4,19 +4,6 @@
 #include "services/RandomGenerator.h"
 #include "services/Widgets.h"
 
-namespace {
-
-/// The word by which a kind's pictures, burst and pop are named.
-std::string kindName(ItemType type) {
-    constexpr const char* names[] = {"normal", "water", "heart", "cloud"};
-    if (static_cast<std::size_t>(type) < std::size(names))
-        return names[static_cast<std::size_t>(type)];
-    logFailure();
-    return names[0];
-}
-
-} // namespace
-
 bool LetterAnswerItem::init(ItemType type, ColorType color, const std::string& letter) {
     itemType = type;
     const std::string pictures = "common/balloon_" + kindName(type);

@@ -109,8 +109,8 @@ protected:
     /// Ignores a touch within 0.15 s of the last. Any other goes to `answer`, in points of the window, while answering
     /// is enabled, and then to `touchMascot`.
     void listenForTaps(std::function<void(Vec2)> answer);
-    /// Lets the mascot react, if it is under that point of the window and has time for it.
-    void touchMascot(Vec2 location);
+    /// Lets the mascot react, if it is under that point of the window and has time for it. True if it did.
+    bool touchMascot(Vec2 location);
     /// Enables answering, unless an answer is still waiting to be judged or the question is over.
     void openAnswering();
     /// Disables answering and has the walking mascot stop in surprise.

@@ -1,5 +1,6 @@
 #include "games/AiueoGameScene.h"
 #include "games/WordGameScene.h"
+#include "games/WriteGameScene.h"
 #include "services/RandomGenerator.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 const std::map<game_serial_id, Scene* (*)(void*)> sceneMakers{
     {game_serial_id::AIUEO_GAME, AiueoGameScene::createScene},
     {game_serial_id::WORD_GAME, WordGameScene::createScene},
+    {game_serial_id::WRITE_GAME, WriteGameScene::createScene},
 };
 
 } // namespace

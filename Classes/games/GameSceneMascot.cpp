@@ -82,17 +82,18 @@ void GameScene::listenForTaps(std::function<void(Vec2)> answer) {
     }});
 }
 
-void GameScene::touchMascot(Vec2 location) {
+bool GameScene::touchMascot(Vec2 location) {
     // Measured in the mascot's own space, so that the hit box and the balloon go wherever it is carried or scaled.
     Node* mascot = actor->getAnimation();
     if (!enableTouchPemoro || !actor->checkHit(mascot->getPosition() + mascot->convertToNodeSpace(location)))
-        return;
+        return false;
     actor->runSubAction(mascotTapReaction);
     const Vec2 beside = mascot->convertToWorldSpace({1.1f * actor->hitWidth, 0.9f * actor->hitHeight});
     Sprite* balloon =
         addAt(this, Sprite::create("common/pemoro_balloon.png"), convertToNodeSpace(beside), mascotBalloonZ);
     balloon->run(moveBy(0.5f, {0, 0.5f * actor->hitHeight}));
     balloon->run(sequence(fadeOut(0.4f), removeSelf()));
+    return true;
 }
 
 void GameScene::openAnswering() {

@@ -4,11 +4,13 @@
 
 extern const Player letterPlayer;
 extern const Player wordPlayer;
+extern const Player tracePlayer;
 
 const std::vector<const Player*>& allPlayers() {
     static const std::vector<const Player*> players{
         &letterPlayer,
         &wordPlayer,
+        &tracePlayer,
     };
     return players;
 }
