@@ -4,6 +4,7 @@
 #include "services/AppInfo.h"
 #include "services/CommonUtils.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -46,7 +47,8 @@ void recordLaunch(Store* store) {
     store->setStringForKey(settingKey::language, "en");
     if (!store->getBoolForKey(settingKey::defaultValueAssigned))
         writeDefaults(store);
-    store->setIntegerForKey(settingKey::numTimesPlayed, store->getIntegerForKey(settingKey::numTimesPlayed) + 1);
+    const int launches = store->getIntegerForKey(settingKey::numTimesPlayed);
+    store->setIntegerForKey(settingKey::numTimesPlayed, std::min(launches, INT_MAX - 1) + 1);
 }
 
 } // namespace

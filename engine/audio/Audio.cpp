@@ -89,6 +89,7 @@ void Audio::preloadEffect(const std::string& file) {
 }
 
 void Audio::playEffect(const std::string& file) {
+    logDebug("playing %s", file.c_str());
     if (observer)
         observer({SoundRequest::Kind::EFFECT, file});
     withFile(file, [&](const auto& path) { mixer->playEffect(path); });

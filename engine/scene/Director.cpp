@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/store/Store.h"
 
@@ -82,6 +83,8 @@ void Director::beginChange() {
 void Director::finishChange() {
     leavingScene = nullptr;
     transition = nullptr;
+    if (const auto& layers = runningScene->getChildren(); !layers.empty())
+        logDebug("entering %s", layers.front()->getName().c_str());
     announceEntry(*runningScene);
     Texture::dropUnused();
 }

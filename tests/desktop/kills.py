@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+"""Kills the program at 100 random moments, and finds nothing lost and nothing half written."""
+
+import random
+import time
+
+from harness import Game, ProgramTest, main, read_store, write_store
+
+LAUNCHES = "SETTING_KEY_NUM_TIMES_PLAYED"
+STAMPS = "SETTING_KEY_NUM_STAMPS_AIUEO_GAME"
+
+
+class KillsTest(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        seed = random.randrange(10**6)
+        print(f"seed {seed}")
+        self.random = random.Random(seed)
+        started = time.monotonic()
+        self.launch_once()
+        self.launch_seconds = time.monotonic() - started
+        self.defaults = read_store(self.data)
+        self.assertTrue(self.defaults["SETTING_KEY_Z_ENABLED"])
+
+    def kill_a_launch(self, data):
+        """Most kills aim at the few milliseconds after the screen is measured, in which the launch writes."""
+        with Game(data) as game:
+            if self.random.random() < 0.3:
+                time.sleep(self.random.uniform(0, 1.5 * self.launch_seconds))
+            else:
+                is_first = not data.exists()
+                game.wait_until(data.exists if is_first else lambda: "screen size" in game.log(), "the store to open",
+                                meanwhile=lambda: time.sleep(0.0005))
+                time.sleep(self.random.expovariate(1 / 0.01))
+            self.assertIsNone(game.process.poll(), game.log())
+            self.assertEqual(game.complaints(), [])
+        return read_store(data)
+
+    def test_first_launches_leave_all_the_defaults_or_none(self):
+        for number in range(40):
+            self.data = self.folder / f"first-{number}"
+            left = self.kill_a_launch(self.data)
+            self.assertIn(left, [{}, self.defaults])
+            self.launch_once()
+            self.assertEqual(read_store(self.data), self.defaults | {LAUNCHES: 2 if left else 1})
+
+    def test_later_launches_keep_every_stamp(self):
+        for number in range(60):
+            if number % 10 == 0:
+                write_store(self.data, {STAMPS: number // 10 + 1})
+            before = read_store(self.data)
+            self.assertIn(self.kill_a_launch(self.data), [before, before | {LAUNCHES: before[LAUNCHES] + 1}])
+        self.launch_once()
+        self.assertEqual(read_store(self.data)[STAMPS], 6)
+
+
+if __name__ == "__main__":
+    main()
