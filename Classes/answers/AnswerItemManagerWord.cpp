@@ -16,7 +16,9 @@ constexpr std::pair<AnswerActorType, const char*> confusableWords[]{
 };
 
 /// In percent of the window.
-std::vector<Vec2> slotsFor(int numWords) {
+std::vector<Vec2> slotsFor(int numWords, std::size_t wordLength) {
+    if (numWords == 2 && wordLength >= 7) // at the usual places they would run into one long word
+        return {{28, 80}, {67, 80}};
     const float lower = CommonUtils::getInstance()->isTablet() ? 71 : 65;
     const std::vector<std::vector<Vec2>> slotsByCount{
         {{30, 80}},
@@ -68,7 +70,7 @@ void AnswerItemManager::addWordAnswerItems(AnswerActor* actor) {
     actor->runMainAction(AnsActorMainActionType::IDLE);
 
     beginQuestion();
-    const auto slots = slotsFor(numAnswerItems);
+    const auto slots = slotsFor(numAnswerItems, actor->actorName.size());
     for (std::size_t slot = 0; const auto& word : drawWords(*actor)) {
         auto* item = WordAnswerItem::create(ItemType::NORMAL, drawBalloonColor(), word);
         answerItems.emplace_back(addAt(this, item, windowPoint(slots[slot++]), itemZ));

@@ -1,0 +1,99 @@
+#include "games/GameTest.h"
+#include "screens/TitleScene.h"
+#include "services/Medals.h"
+#include "support/TemporaryFolder.h"
+#include "windows/MathCheckWindow.h"
+
+namespace {
+
+constexpr auto letterGame = game_serial_id::AIUEO_GAME;
+
+int countPictures(const App& app, const std::string& ending) {
+    return app.findAll<Sprite>([&](Sprite* sprite) { return sprite->getPicture().ends_with(ending); }).size();
+}
+
+TEST(StampCard, PressesSavesAndAwardsMedals) {
+    const struct {
+        int before, after;
+        MedalType medal;
+    } cases[] = {{0, 3, MedalType::NONE},     {4, 7, MedalType::BRONZE},     {7, 10, MedalType::NONE},
+                 {13, 16, MedalType::SILVER}, {18, 20, MedalType::GOLD},     {20, 20, MedalType::GOLD},
+                 {-5, 3, MedalType::NONE},    {INT_MAX, 20, MedalType::GOLD}};
+    for (const auto& [before, after, medal] : cases) {
+        SCOPED_TRACE(before);
+        PlayedApp app;
+        CommonUtils::getInstance()->saveNumAcquiredStamps(letterGame, before);
+        app.robot.openGame(letterGame);
+        app.robot.finishGame();
+
+        EXPECT_EQ(app.store->getIntegerForKey(settingKey::numStampsAiueoGame), after);
+        EXPECT_EQ(countPictures(app, "/stamp.png"), after);
+        for (const auto each : {MedalType::BRONZE, MedalType::SILVER, MedalType::GOLD})
+            EXPECT_EQ(countPictures(app, medalPicture(each)), each == medal);
+    }
+}
+
+TEST(GameEnd, PlayAgainSkipsTheIntroductionAndTheRecordsSurviveARestart) {
+    const TemporaryFolder data;
+    {
+        PlayedApp app({.dataFolder = data.path});
+        app.robot.play(letterGame);
+        for (int again = 0; again < 5; ++again) {
+            app.sounds.clear();
+            app.robot.press("play_again_button.png");
+            app.robot.finishGame(1);
+            EXPECT_THAT(app.soundsFrom("pemoro_lines"), testing::Not(testing::Contains("together")));
+        }
+    }
+    PlayedApp app({.dataFolder = data.path});
+    app.robot.goHome();
+    EXPECT_EQ(app.store->getIntegerForKey(settingKey::numStampsAiueoGame), 13);
+    EXPECT_EQ(countPictures(app, medalPicture(MedalType::BRONZE)), 1);
+
+    app.robot.press("check_button.png");
+    app.runFor(0.5);
+    app.tap(app.findLabel(std::to_string(app.find<MathCheckWindow>()->getMathAnswer())));
+    app.runFor(1);
+    EXPECT_GT(countPictures(app, "score_board_face_good.png"), 0);
+}
+
+TEST(HomeButton, AsksFirstAndTheMusicComesBackAfterNo) {
+    PlayedApp app;
+    app.robot.openGame(letterGame);
+    const auto isMusicOn = [] { return Audio::getInstance()->getMusicVolume() == 0.5f; };
+    ASSERT_TRUE(app.runUntil(isMusicOn, 10));
+
+    app.robot.press("home_button.png");
+    app.runFor(0.5);
+    EXPECT_TRUE(app.director->isPaused());
+    app.robot.press("no_button.png");
+    EXPECT_TRUE(app.runUntil([] { return Audio::getInstance()->getMusicVolume() == 0; }, 2));
+    EXPECT_TRUE(app.runUntil(isMusicOn, 10));
+
+    app.robot.press("home_button.png");
+    app.runFor(0.5);
+    app.robot.press("yes_button.png");
+    EXPECT_TRUE(app.getScreen<TitleScene>());
+}
+
+TEST(VariationManager, MovesTheLevelWithinItsBoundsAndCountsRuns) {
+    const Stage stage;
+    auto* levels = VariationManager::create();
+    levels->setGameLevel(2);
+    levels->setMinGameLevel(1);
+    levels->setMaxGameLevel(3);
+    using enum AnswerResult;
+    const struct {
+        AnswerResult result;
+        int level, rightInARow, wrongInARow;
+    } steps[] = {{CORRECT, 3, 1, 0}, {CORRECT, 3, 2, 0}, {WRONG, 2, 0, 1}, {WRONG, 1, 0, 2},
+                 {WRONG, 1, 0, 3},   {CORRECT, 2, 1, 0}, {WRONG, 1, 0, 1}};
+    for (const auto& step : steps) {
+        levels->addAnswerResult(step.result);
+        EXPECT_EQ(levels->getGameLevel(), step.level);
+        EXPECT_EQ(levels->getNumContinuousCorrectAnswers(), step.rightInARow);
+        EXPECT_EQ(levels->getNumContinuousWrongAnswers(), step.wrongInARow);
+    }
+}
+
+} // namespace
