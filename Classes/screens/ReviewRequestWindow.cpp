@@ -23,6 +23,7 @@ bool ReviewRequestWindow::init() {
     Sprite* panel = addPanel(largeDialogPanel);
     addAt(panel, createUiLabel(menuText(MenuString::RATE_THIS_APP), FontSize::SIZE_2X),
           panel->getContentSize().at(0.42f, 0.85f));
+    addAt(panel, Sprite::create(uiPart("review_stars.png")), panel->getContentSize().at(0.635f, 0.85f));
     addParagraph(panel, MenuString::REVIEW_REQUEST, {0.5f, 0.55f}, 0.85f);
     addChoices(panel);
     addCloseButton()->onTap([this] { close(); });
