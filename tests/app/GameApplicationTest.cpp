@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <csignal>
 
 using namespace testing;
@@ -56,6 +57,13 @@ TEST_F(GameApplicationTest, FirstLaunchWritesTheDefaultsAndLaterOnesKeepWhatChan
     EXPECT_EQ(store->getIntegerForKey(settingKey::numStampsFlyGame), 9);
     EXPECT_EQ(store->getStringForKey(settingKey::language), "en");
     EXPECT_EQ(store->getIntegerForKey(settingKey::numTimesPlayed), 3);
+}
+
+TEST_F(GameApplicationTest, TheLaunchCountDoesNotOverflow) {
+    store->setBoolForKey(settingKey::defaultValueAssigned, true);
+    store->setIntegerForKey(settingKey::numTimesPlayed, INT_MAX);
+    application.launch();
+    EXPECT_EQ(store->getIntegerForKey(settingKey::numTimesPlayed), INT_MAX);
 }
 
 TEST_F(GameApplicationTest, AKillDuringTheFirstLaunchLeavesNoHalfOfTheDefaults) {

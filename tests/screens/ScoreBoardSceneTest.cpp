@@ -24,10 +24,17 @@ protected:
 };
 
 TEST_F(ScoreBoardSceneTest, AFaceShowsTheShareOfRightAnswers) {
-    const std::pair<std::string, std::string> recordsAndFaces[] = {
-        {"", ""},           {"11", ""},           {"111", "good"},     {"110", "normal"},
-        {"100", "bad"},     {"1111100", "good"},  {"1111000", "normal"}, {"1110000", "normal"},
-        {"1100000", "bad"}, {"x\xff-?", "bad"},   {std::string(5000, '1'), "good"}};
+    const std::pair<std::string, std::string> recordsAndFaces[] = {{"", ""},
+                                                                   {"11", ""},
+                                                                   {"111", "good"},
+                                                                   {"110", "normal"},
+                                                                   {"100", "bad"},
+                                                                   {"1111100", "good"},
+                                                                   {"1111000", "normal"},
+                                                                   {"1110000", "normal"},
+                                                                   {"1100000", "bad"},
+                                                                   {"x\xff-?", "bad"},
+                                                                   {std::string(5000, '1'), "good"}};
     for (std::size_t index = 0; index < std::size(recordsAndFaces); ++index)
         store->setStringForKey("SCORE_RESULT_" + alphabetLetters[index], recordsAndFaces[index].first);
     store->setIntegerForKey("SCORE_RESULT_Z", 111);

@@ -1,5 +1,5 @@
-#include "screens/ScreenTest.h"
 #include "screens/SettingScene.h"
+#include "screens/ScreenTest.h"
 
 namespace {
 

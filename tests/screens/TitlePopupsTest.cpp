@@ -41,9 +41,10 @@ TEST_F(TitlePopupsTest, TheLaunchCountDecidesWhichPopupOpens) {
         int launch;
         bool hasTip, hasRequest;
     };
-    const Case cases[] = {{1, false, false},       {3, true, false},        {4, false, false},        {5, false, true},
-                          {13, true, false},       {25, false, true},       {-3, false, false},       {-5, false, false},
-                          {INT_MIN, false, false}, {INT_MAX, false, false}, {INT_MAX - 2, false, true}};
+    const Case cases[] = {{1, false, false},       {3, true, false},          {4, false, false},
+                          {5, false, true},        {13, true, false},         {25, false, true},
+                          {-3, false, false},      {-5, false, false},        {INT_MIN, false, false},
+                          {INT_MAX, false, false}, {INT_MAX - 2, false, true}};
     for (const auto& [launch, hasTip, hasRequest] : cases) {
         SCOPED_TRACE(launch);
         enterTitleAtLaunch(launch);

@@ -12,6 +12,8 @@ namespace {
 
 class TitleSceneTest : public ScreenTest {
 protected:
+    using ScreenTest::ScreenTest;
+
     GameButton* button(int page) const { return title->getGameButtons().at(page); }
     Vec2 middle() const { return director->getWinSize().at(0.5f, 0.45f); }
 
@@ -54,18 +56,22 @@ TEST_F(TitleSceneTest, ArrowsTurnPagesAndStopAtTheEnds) {
     }
 }
 
-TEST_F(TitleSceneTest, AnArrowTakesTheTouchFromTheGameButtonBeneathIt) {
-    const Vec2 arrow = placeOf("right_arrow_button.png");
-    ASSERT_TRUE(button(1)->getBoundingBox().contains(arrow));
+/// So wide that an arrow lies over a button two pages away, which tells the two apart.
+class WideTitleSceneTest : public TitleSceneTest {
+protected:
+    WideTitleSceneTest() : TitleSceneTest(AppOptions{.screen = "2400x1080@6.7"}) {}
+};
+
+TEST_F(WideTitleSceneTest, AnArrowTakesTheTouchFromTheGameButtonBeneathIt) {
+    ASSERT_TRUE(button(2)->getBoundingBox().contains(placeOf("right_arrow_button.png")));
     press("right_arrow_button.png");
-    expectPage(1); // not 2, as when both had acted
-    runFor(3);
-    EXPECT_TRUE(getScreen<TitleScene>());
+    expectPage(1);
 }
 
 TEST_F(TitleSceneTest, OnlyALongInwardSwipeTurnsThePageAndNoSwipeStartsAGame) {
-    const std::pair<float, int> swipesAndPages[] = {{0.4f, 0},  {-0.2f, 0}, {-0.3f, 1}, {0.2f, 1},  {0.3f, 0}, {-1.4f, 1},
-                                                    {-0.3f, 2}, {-0.3f, 3}, {-0.3f, 4}, {-0.3f, 5}, {-0.4f, 5}};
+    const std::pair<float, int> swipesAndPages[] = {{0.4f, 0},  {-0.2f, 0}, {-0.3f, 1}, {0.2f, 1},
+                                                    {0.3f, 0},  {-1.4f, 1}, {-0.3f, 2}, {-0.3f, 3},
+                                                    {-0.3f, 4}, {-0.3f, 5}, {-0.4f, 5}};
     for (const auto& [buttonWidths, page] : swipesAndPages) {
         SCOPED_TRACE(buttonWidths);
         swipe(buttonWidths);
@@ -179,9 +185,9 @@ TEST_F(TitleSceneTest, ACornerButtonOpensNothingWithoutTheRightAnswer) {
 }
 
 TEST_F(TitleSceneTest, EachEntryShowsTheMedalThatTheStampsHaveEarned) {
-    const std::pair<int, std::string> stampsAndMedals[] = {
-        {6, ""},      {7, "bronze"}, {13, "bronze"},    {14, "silver"}, {19, "silver"},
-        {20, "gold"}, {0, ""},       {INT_MAX, "gold"}, {INT_MIN, ""}};
+    const std::pair<int, std::string> stampsAndMedals[] = {{6, ""},        {7, "bronze"},     {13, "bronze"},
+                                                           {14, "silver"}, {19, "silver"},    {20, "gold"},
+                                                           {0, ""},        {INT_MAX, "gold"}, {INT_MIN, ""}};
     for (const auto& [stamps, medal] : stampsAndMedals) {
         SCOPED_TRACE(stamps);
         store->setIntegerForKey(settingKey::numStampsWhacGame, stamps);

@@ -1,5 +1,5 @@
-#include "screens/ScreenTest.h"
 #include "screens/ToParentsScene.h"
+#include "screens/ScreenTest.h"
 #include "services/AppInfo.h"
 
 using ToParentsSceneTest = ScreenTest;
