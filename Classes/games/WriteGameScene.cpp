@@ -8,6 +8,7 @@ namespace {
 
 constexpr int numWords = 5;
 constexpr int mostWrongForGood = 3;
+constexpr float narrowestForFullMascot = 1820;
 
 // clang-format off
 constexpr const char* foodWords[] = {
@@ -26,9 +27,7 @@ bool WriteGameScene::init(void* param) {
         return false;
     addBackground("common/write_game_background.png");
     addAnswerItemManager(this);
-    addPemoro(this, 0);
-    actor->setPosition(0.1f, -0.32f);
-    actor->getAnimation()->setScale(2);
+    addLargeMascot();
     setUpLevels(GameLevel::LEVEL_1, GameLevel::LEVEL_1, GameLevel::LEVEL_4);
     setBgmNames({"write_game_bgm"});
     CommonUtils::getInstance()->preloadAudioFiles(SceneId::WRITE_GAME);
@@ -40,6 +39,14 @@ bool WriteGameScene::init(void* param) {
     CommonUtils::isLowercaseMode() ? shapes->loadLowercaseLetters() : shapes->loadUppercaseLetters();
     initQuestionItemList();
     return true;
+}
+
+/// It looks in over the bottom edge, and is smaller on a narrow screen, where it would take the words' room.
+void WriteGameScene::addLargeMascot() {
+    const float share = std::min(winSize.width / narrowestForFullMascot, 1.0f);
+    addPemoro(this, mascotZ);
+    actor->setPosition(0.1f, -0.32f * share);
+    actor->getAnimation()->setScale(2 * share);
 }
 
 void WriteGameScene::initQuestionItemList() {

@@ -54,6 +54,11 @@ public:
     virtual void setGameStateReview(GameStateReview state) { gameStateReview = state; }
 
 private:
+    /// The mascot stands in front of the plate, and never hides a word.
+    static constexpr int mascotZ = 1, reviewDotZ = 2;
+
+    void addLargeMascot();
+
     // Each step returns the state that follows it.
     GameState step();
     GameState stepQuestion();
@@ -68,6 +73,8 @@ private:
     void listenForFingers();
     void traceAt(Vec2 point);
 
+    /// From a letter's stroke points to its place in the row of the word under review.
+    Transform getReviewPlacement() const;
     void reviewLetter();
     void showWordPicture();
     void showPlate();

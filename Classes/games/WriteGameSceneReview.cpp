@@ -5,6 +5,9 @@
 
 namespace {
 
+/// Of the mascot, in points before it is enlarged.
+constexpr float headHalfWidth = 145;
+
 /// In fractions of the window, from the place of a word's picture.
 const Vec2 platePlaces[] = {{-0.15f, -0.22f}, {0, -0.27f}, {0.15f, -0.22f}, {-0.075f, -0.07f}, {0.075f, -0.07f}};
 
@@ -18,18 +21,30 @@ Action* swing(float seconds) { return sequence(rotateTo(seconds, -8), rotateTo(s
 
 } // namespace
 
+Transform WriteGameScene::getReviewPlacement() const {
+    const float length = getCurrentWord().size();
+    const Node* mascot = actor->getAnimation();
+    const float roomBegins = mascot->convertToWorldSpace({headHalfWidth, 0}).x;
+
+    // A long word moves aside for the mascot's face, and narrows if it must.
+    const float usualPitch = 0.11f * winSize.width;
+    const float pitch = std::min(usualPitch, (winSize.width - roomBegins) / (length + 0.4f));
+    const float usualCenter = (length <= 4 ? 0.5f : 0.55f) * winSize.width;
+    const float firstX = std::max(usualCenter - pitch * (length - 1) / 2, roomBegins + 0.7f * pitch);
+    const Vec2 scale = CommonUtils::isTablet() ? Vec2(0.192f, 0.24f) : Vec2(0.232f, 0.29f);
+    return makeTransform({firstX + pitch * letterIndexInReview, 0.25f * winSize.height}, 0,
+                         {scale.x * pitch / usualPitch, scale.y});
+}
+
 /// Writes the next letter of the word in small dots, in its place in the row.
 void WriteGameScene::reviewLetter() {
     setReviewAnswer(answerItemManager->getQuestionHistory().at(reviewIndex++));
-    const float length = getCurrentWord().size();
-    const float rowCenter = length <= 4 ? 0.5f : 0.55f; // a long word keeps clear of the mascot
-    const Vec2 origin = winSize.at(rowCenter + 0.11f * (letterIndexInReview - (length - 1) / 2), 0.25f);
-    const Vec2 scale = CommonUtils::isTablet() ? Vec2(0.192f, 0.24f) : Vec2(0.232f, 0.29f);
+    const Transform placement = getReviewPlacement();
     int numDots = 0;
     for (const Stroke& stroke : StrokeDataManager::getInstance()->getStrokeData(reviewAnswer->answerString))
         for (const StrokePoint& point : stroke) {
             Sprite* dot = Sprite::create("common/review_stroke_element.png");
-            addAt(this, dot, origin + scale * Vec2(point.x, point.y))->setScale(0);
+            addAt(this, dot, transformPoint(placement, {point.x, point.y}), reviewDotZ)->setScale(0);
             dot->run(sequence(delay(0.015f * ++numDots), scaleTo(0.03f, 0.9f)));
             reviewStrokeElements.emplace_back(dot);
         }
@@ -49,7 +64,10 @@ void WriteGameScene::showWordPicture() {
 }
 
 void WriteGameScene::showPlate() {
-    const Sprite* plate = addAt(this, Sprite::create("common/cloud_items/plate.png"), winSize.at(0.5f, 0.35f));
+    Sprite* plate = addAt(this, Sprite::create("common/cloud_items/plate.png"), winSize.at(0.5f, 0.35f));
+    // The foods spread with the window, and a tablet's smaller plate must still hold them.
+    plate->setScale(std::max(0.47f * winSize.width / plate->getContentSize().width, 1.0f),
+                    CommonUtils::isTablet() ? 1.25f : 1);
     for (std::size_t word = 0; word < std::size(platePlaces); ++word) {
         const Vec2 place = winSize.at(0.5f + platePlaces[word].x, 0.6f + platePlaces[word].y);
         addAt(this, Sprite::create("common/cloud_items/item_shadow.png"), place - winSize.at(0, 0.07f));

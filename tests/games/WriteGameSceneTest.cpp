@@ -141,6 +141,18 @@ TEST_P(TraceLettersOnEveryScreen, EveryLetterIsInFullView) {
     }
 }
 
+TEST_P(TraceLettersOnEveryScreen, ALongWordFitsBesideTheMascot) {
+    app.game.setQuestionWords({"PUMPKIN"});
+    app.robot.playUntil([&] { return app.game.getGameStateReview() == WriteGameScene::GameStateReview::WORD_PICTURE; });
+    const Actor* mascot = app.game.getActor();
+    const float cheek = mascot->getAnimation()->convertToWorldSpace({0.8f * mascot->hitWidth, 0}).x;
+    ASSERT_THAT(app.reviewDots(), Not(IsEmpty()));
+    for (const Sprite* dot : app.reviewDots()) {
+        EXPECT_GT(dot->getBoundingBox().left(), cheek);
+        EXPECT_LT(dot->getBoundingBox().right(), app.director->getWinSize().width);
+    }
+}
+
 TEST(TraceLetters, AFlickWithTwoSamplesSkipsNothing) {
     Tracing app;
     app.ask("T");

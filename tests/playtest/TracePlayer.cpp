@@ -45,7 +45,7 @@ std::string describe(const GameScene& scene) {
     switch (game.getGameState()) {
     case QUESTION:
         if (game.getIsAnswerItemExist())
-            return (game.getIsAnswerEnabled() ? "tracing-" : "question-") + number;
+            return game.getIsAnswerEnabled() ? "tracing" : "letter-" + number;
         if (game.getReviewAnswer() == manager->getCorrectAnswerItem())
             return game.getReviewAnswer() ? "picture-" + number : "introduction";
         return "";
