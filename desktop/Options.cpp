@@ -27,10 +27,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     std::string screen = defaultScreen, dataFolder = userDataFolder() / "pemoro";
     bool opensWordCoaster = false;
     CLI::App parser("Pemoro teaches small children the English alphabet.", "pemoro");
-    parser.option_defaults()->always_capture_default();
-    parser.add_option("--screen", screen, "The pixels and the diagonal of the phone or tablet to stand in for")
+    parser.add_option("--screen", screen, "The phone or tablet to stand in for (" + screen + ")")
         ->type_name("WIDTHxHEIGHT@INCHES");
-    parser.add_option("--data", dataFolder, "Where settings, stamps and medals are kept")->type_name("DIR");
+    parser.add_option("--data", dataFolder, "Where settings and stamps are kept (" + dataFolder + ")")
+        ->type_name("DIR");
     parser.add_flag("--word-coaster", opensWordCoaster, "Open the Word Coaster, which has no button on the title");
     try {
         parser.parse(argc, argv);

@@ -22,12 +22,14 @@ void play(const desktop::Options& options) {
     GameApplication application;
     application.initGLContextAttrs();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the click that wakes the window pops a balloon too
-    Window window(APP_TITLE, options.screen.frameSize, Window::Kind::DESKTOP);
+    const Window::VideoSystem display(Window::Kind::DESKTOP);
     Director::getInstance()->setView(options.screen);
     Store::getInstance()->open(options.dataFolder);
     if (!application.launch())
         throw std::runtime_error("the game did not launch");
 
+    // After the launch, so that the first pictures decode on other cores while the GL driver loads.
+    Window window(APP_TITLE, options.screen.frameSize, Window::Kind::DESKTOP);
     desktop::MainLoop(application, window).run();
 
     Store::getInstance()->commit(); // a touch may have come after the last frame

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <dlfcn.h>
+
 namespace engine {
 namespace {
 
@@ -28,9 +30,18 @@ bool isPlaying(const Mix_Chunk* samples) {
     return false;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of its own; the reason reaches us through SDL anyway.
+void silenceAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
+
 } // namespace
 
 Mixer::Mixer() {
+    silenceAlsa();
     if (Mix_OpenAudioDevice(sampleRate, MIX_DEFAULT_FORMAT, 2, samplesPerBuffer, nullptr, 0) != 0)
         throw std::runtime_error(Mix_GetError());
     Mix_AllocateChannels(channelsAtATime);

@@ -7,7 +7,7 @@ namespace engine {
 
 enum class Platform { ANDROID_DEVICE, LINUX_DESKTOP, APPLE_DESKTOP, APPLE_MOBILE, OTHER };
 
-/// What a host calls: `initGLContextAttrs` before it makes the context, `launch` once after that, and then the
+/// What a host calls: `initGLContextAttrs` before it makes the context, `launch` once before the first frame, and the
 /// background and foreground callbacks as the app is left and returned to.
 class Application {
 public:

@@ -57,9 +57,14 @@ Window::VideoSystem::VideoSystem(Kind kind) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on");
     }
+    IMG_Init(IMG_INIT_PNG); // here, since the decoding threads would race to do it
+    Texture::setDecodesAhead(true);
 }
 
-Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::VideoSystem::~VideoSystem() {
+    Texture::setDecodesAhead(false);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const std::string& title, Size pixels, Kind kind)
     : shape(pixels), video(kind), window(openWindow(title, pixels, kind), SDL_DestroyWindow),
@@ -67,11 +72,7 @@ Window::Window(const std::string& title, Size pixels, Kind kind)
     if (!context)
         throw std::runtime_error(std::string("cannot open an OpenGL ES 2 window (") + SDL_GetError() + ")");
     renderer.emplace();
-    IMG_Init(IMG_INIT_PNG); // here, since the decoding threads would race to do it
-    Texture::setDecodesAhead(true);
 }
-
-Window::~Window() { Texture::setDecodesAhead(false); }
 
 void Window::render(const Canvas& canvas) { renderer->render(canvas, getViewport()); }
 

@@ -16,9 +16,16 @@ public:
         OFFSCREEN ///< exactly the size asked for; needs no display
     };
 
+    /// The connection to the display; throws `std::runtime_error` when there is none. While it lasts, pictures decode
+    /// as soon as they are loaded. Each window has its own, so only a host that loads before its window opens needs
+    /// one.
+    struct VideoSystem {
+        explicit VideoSystem(Kind kind);
+        ~VideoSystem();
+    };
+
     /// Throws `std::runtime_error` when there is no display or no OpenGL ES 2.
     Window(const std::string& title, Size pixels, Kind kind);
-    ~Window();
 
     void render(const Canvas& canvas);
     /// Shows what was rendered.
@@ -33,11 +40,6 @@ public:
     SDL_Window* getHandle() const { return window.get(); }
 
 private:
-    struct VideoSystem {
-        explicit VideoSystem(Kind kind);
-        ~VideoSystem();
-    };
-
     Vec2 getDrawableSize() const;
     Rect getViewport() const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/AssetCache.h"
 
 #include <SDL_endian.h>
+#include <SDL_thread.h>
 
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,14 @@ AssetCache<Texture>& cache() {
     return textures;
 }
 
+Image decodeOnOwnThread(const std::string& path) {
+    // SDL keeps an error text for each thread, and frees it by itself only on the threads that it has started.
+    struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    return Image::loadPng(path);
+}
+
 } // namespace
 
 Texture::Texture(const std::string& file) : file(file), path(requireAsset(file)) {
@@ -37,7 +46,7 @@ Texture::Texture(const std::string& file) : file(file), path(requireAsset(file))
         require(side >= 1 && side <= largestSide, "impossible size");
     hasNoAlpha = header.colorType == pngWithoutAlpha;
     if (decodesAhead)
-        decoding = std::async(std::launch::async, Image::loadPng, path);
+        decoding = std::async(std::launch::async, decodeOnOwnThread, path);
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& file) {
