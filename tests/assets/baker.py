@@ -19,6 +19,10 @@ def square(color):
     return DRAWING.format(f'<rect width="8" height="8" fill="{color}"/>')
 
 
+def placing(other):
+    return DRAWING.format(f'<image href="{other}" width="8" height="8"/>')
+
+
 class BakerTest(unittest.TestCase):
     def setUp(self):
         root = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -31,7 +35,7 @@ class BakerTest(unittest.TestCase):
                 self.write(family.relative_to(ASSETS), code)
         self.write("images/parts/piece.svg", square("red"))
         self.write("images/common/plain.svg", square("lime"))
-        self.write("images/common/placed.svg", DRAWING.format('<image href="../parts/piece.svg" width="8" height="8"/>'))
+        self.write("images/common/placed.svg", placing("../parts/piece.svg"))
 
     def write(self, name, text):
         (self.sources / name).parent.mkdir(parents=True, exist_ok=True)
@@ -56,7 +60,7 @@ class BakerTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.baked), ["placed.png"])
 
     def test_a_bad_drawing_stops_the_bake_and_is_named(self):
-        for text in ["<svg", DRAWING.format('<image href="nowhere.svg" width="8" height="8"/>')]:
+        for text in ["<svg", placing("nowhere.svg")]:
             with self.subTest(text):
                 self.write("images/common/bad.svg", text)
                 result = self.bake()

@@ -31,9 +31,15 @@ protected:
 
 TEST_F(PemoroTest, AccessoriesStayOnThroughEverythingThatFollows) {
     const std::map<Sub, std::string> accessories = {
-        {Sub::ATTACH_GLASSES, "glasses"}, {Sub::ATTACH_MOUSTACHE, "moustache"}, {Sub::ATTACH_HAT, "hat"},
-        {Sub::ATTACH_HELMET, "helmet"},   {Sub::ATTACH_NECKTIE, "necktie"},     {Sub::ATTACH_SHOES, "shoe"},
-        {Sub::ATTACH_GUITAR, "guitar"},   {Sub::ATTACH_BOW, "bow"},             {Sub::ATTACH_EYEBROW, "bushy-brow"},
+        {Sub::ATTACH_GLASSES, "glasses"},
+        {Sub::ATTACH_MOUSTACHE, "moustache"},
+        {Sub::ATTACH_HAT, "hat"},
+        {Sub::ATTACH_HELMET, "helmet"},
+        {Sub::ATTACH_NECKTIE, "necktie"},
+        {Sub::ATTACH_SHOES, "shoe"},
+        {Sub::ATTACH_GUITAR, "guitar"},
+        {Sub::ATTACH_BOW, "bow"},
+        {Sub::ATTACH_EYEBROW, "bushy-brow"},
         {Sub::ATTACH_NOSE, "big-nose"},
     };
     for (const auto& [action, picture] : accessories) {
