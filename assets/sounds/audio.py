@@ -8,9 +8,9 @@ RATE = 44100
 
 # The game adds a voice, an effect and half the music without a limiter, so the three share full scale.
 # What is left over is for the Ogg encoder, which overshoots a little.
-VOICE_PEAK = 0.48
+VOICE_PEAK = 0.47
 EFFECT_PEAK = 0.27
-MUSIC_PEAK = 0.32
+MUSIC_PEAK = 0.29
 
 
 def samples(seconds):

@@ -2,19 +2,20 @@
 
 import numpy as np
 
-from sounds.effects.synth import mix, swelling
-from sounds.speech.english import say
+from sounds.audio import faded
+from sounds.effects.synth import mix
 from sounds.script import Clip
+from sounds.speech.english import say
 
 
 def scream():
     """Lasts for most of a three-second fall."""
-    (cry,) = say([Clip("", "Whoa!", "9>15>16>14>15>12>13>10>11>8>9>6>4*8")])
-    return swelling(cry, 0.02)
+    (cry,) = say([Clip("", "[Whoa] too!", "9>15>16>14>15>12>13>10>11>8>9>6>4*24")])
+    return faded(cry, 0, 1)
 
 
 def short_scream():
-    (cry,) = say([Clip("", "/w iy1/!", "8>14>16>16>14>11*2.8")])
+    (cry,) = say([Clip("", "[/w iy1/] too!", "8>14>16>16>14>11*7")])
     return cry
 
 
@@ -31,7 +32,8 @@ def kids_laugh():
 
 def _giggle(vowel, melody):
     bursts = melody.split()
-    return Clip("", "/%s/!" % " ".join([f"hh {vowel}1"] * len(bursts)), " ".join(f"{burst}*0.7" for burst in bursts))
+    phones = " ".join([f"hh {vowel}1"] * len(bursts))
+    return Clip("", f"[/{phones}/] too!", melody, milliseconds=[80, 85] * len(bursts))
 
 
 def _younger(voice, factor):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from sounds.audio import EFFECT_PEAK, RATE, amplitude, faded, filtered, high_pass, loudness, low_pass, samples, trimmed
+from sounds.audio import EFFECT_PEAK, RATE, amplitude, faded, filtered, high_pass, levelled, low_pass, samples, trimmed
 from sounds.instruments import play
 from sounds.music.score import key_of, strokes_of
 from sounds.room import echoes
@@ -11,11 +11,11 @@ ROOM_DECIBELS = -18
 
 
 def finished(sound, decibels):
-    """The effect as it is saved: in the room, and as near to the loudness as its peak allows."""
+    """The effect as it is saved: its sharpest edge taken off, in the room, and at the loudness."""
+    sound = filtered(np.pad(sound, samples(0.02)), lambda hertz: high_pass(hertz, 70) * low_pass(hertz, 5500))
     wet = echoes(sound) * amplitude(ROOM_DECIBELS)
     wet[: len(sound)] += sound
-    sound = faded(trimmed(filtered(wet, lambda hertz: high_pass(hertz, 60)), head_floor=-50, tail_floor=-48), 0.001, 0.03)
-    return sound * min(amplitude(decibels - loudness(sound)), EFFECT_PEAK / np.abs(sound).max())
+    return faded(trimmed(levelled(wet, decibels, EFFECT_PEAK), head_floor=-45, tail_floor=-48), 0.001, 0.03)
 
 
 def mix(*layers):
@@ -27,7 +27,7 @@ def mix(*layers):
 
 
 def tone(seconds, *hertz, overtones=(), wobble=(0, 0)):
-    """Glides through the pitches. `overtones` are the strengths of harmonics 2, 3...; `wobble` is (hertz, semitones)."""
+    """Glides through the pitches. `overtones` weighs harmonics 2, 3 and so on; `wobble` is (hertz, semitones)."""
     rate, depth = wobble
     pitch = _glide(seconds, hertz) * 2 ** (depth / 12 * np.sin(2 * np.pi * rate * _clock(seconds)))
     phase = 2 * np.pi * np.cumsum(pitch) / RATE
@@ -44,8 +44,8 @@ def wind(seconds, *hertz):
     """Noise whose band glides through the frequencies."""
     octaves = np.log2(_glide(seconds, hertz))
     centres = np.arange(np.floor(octaves.min()), octaves.max() + 1, 0.5)
-    bands = (hiss(seconds, 2**centre * 0.8, 2**centre * 1.25) * np.exp(-4 * (octaves - centre) ** 2) for centre in centres)
-    return _normalised(sum(bands))
+    weights = {2**centre: np.exp(-4 * (octaves - centre) ** 2) for centre in centres}
+    return _normalised(sum(hiss(seconds, band * 0.8, band * 1.25) * weight for band, weight in weights.items()))
 
 
 def struck(sound, attack=0.002):
@@ -72,11 +72,13 @@ def knock(seconds, hertz, partials=(1, 2.4, 4.1)):
 
 def phrase(instrument, step, melody, ring=0.5):
     """A melody in the scores' notation, `step` seconds to each word; "C5+E5" is a chord. It fades out over `ring`."""
-    strokes = strokes_of([melody.split()])
+    words = melody.split()
     notes = [
-        (start * step, length * step * 0.95, key_of(note), 90) for start, length, word in strokes for note in word.split("+")
+        (start * step, length * step * 0.95, key_of(note), 90)
+        for start, length, word in strokes_of([words])
+        for note in word.split("+")
     ]
-    return _normalised(faded(play(instrument, notes)[: samples(len(melody.split()) * step + ring)], 0, ring))
+    return _normalised(faded(play(instrument, notes)[: samples(len(words) * step + ring)], 0, ring))
 
 
 def _clock(seconds):

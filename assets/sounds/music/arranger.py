@@ -19,19 +19,29 @@ def seconds_of(track):
 def notes_of(track, part):
     """(start, seconds, key, velocity) of each note."""
     chance = random.Random(f"{part.instrument} {part.plays}")
-    notes, first_step = [], 0
+    notes = []
+    for step, length, keys, velocity in _strokes(track, part):
+        start, end = _time(track, step), _time(track, step + length * 0.95)
+        start += chance.uniform(0, LOOSENESS_SECONDS)
+        velocity += chance.randint(-4, 4)
+        for key in keys:
+            notes.append((start, end - start, key + track.transpose, velocity))
+            start += STRUM_SECONDS
+    return notes
+
+
+def _strokes(track, part):
+    """(start, length, keys, velocity) of everything that the part strikes, in eighths."""
+    first_step = 0
     for name in track.form.split():
         melody, chords = _read(track, name)
         if part.only is None or name in part.only.split():
             for step, length, word in strokes_of(_bars_played(part, melody)):
-                start, end = _time(track, first_step + step), _time(track, first_step + step + length)
-                velocity = _velocity(word, step % len(melody[0])) + chance.randint(-4, 4)
-                delay = chance.uniform(0, LOOSENESS_SECONDS)
-                for index, key in enumerate(_keys(part, word, chords[int(step)])):
-                    late = delay + index * STRUM_SECONDS
-                    notes.append((start + late, (end - start) * 0.95 - late, key + track.transpose, velocity))
+                chord = chords[int(step)]
+                if word == "5_" and chord != chords[int(step) - 1]:
+                    word = "1"  # the bass greets a new chord with its root
+                yield first_step + step, length, _keys(part, word, chord), _velocity(word, step % len(melody[0]))
         first_step += len(chords)
-    return notes
 
 
 def _read(track, name):

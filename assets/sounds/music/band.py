@@ -7,7 +7,7 @@ from sounds.instruments import play
 from sounds.music.arranger import notes_of, seconds_of
 from sounds.room import echoes
 
-MUSIC_LOUDNESS = -23  # the game plays it 6 dB lower still
+MUSIC_LOUDNESS = -24.5  # the game plays it 6 dB lower still
 ROOM_DECIBELS = -11
 
 

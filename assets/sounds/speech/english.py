@@ -1,12 +1,12 @@
 """Says English lines, words and letters."""
 
-from sounds.audio import RATE, VOICE_PEAK, faded, levelled, trimmed
-from sounds.speech.model import generate
-from sounds.speech.phones import transcribe
-from sounds.speech.prosody import naming_melody, stretched, sung
+from sounds.audio import VOICE_PEAK, faded, levelled, trimmed
+from sounds.speech.diction import enunciated
+from sounds.speech.model import generate, timed
+from sounds.speech.phones import STOPS, transcribe
+from sounds.speech.prosody import naming_melody, sung
 from sounds.speech.vocoder import vocode
 
-SPEED = 0.88
 VOICE_LOUDNESS = -17.5
 
 
@@ -17,17 +17,13 @@ def say(clips):
 
 def finished(speech):
     """Speech as a clip that starts at once and is as loud as all the others."""
-    signal = trimmed(vocode(speech), head_floor=-42, tail_floor=-42)
-    return levelled(faded(signal, 0.004, 0.015), VOICE_LOUDNESS, VOICE_PEAK)
+    signal = trimmed(vocode(enunciated(speech)), head_floor=-36, tail_floor=-42)
+    first, last = speech.phones[1], speech.phones[-2]
+    attack = 0.05 if first.is_vowel else 0.004  # a vowel that starts with a bump is heard as after a B
+    release = 0.025 if last.name in STOPS else 0.07  # a longer one would swallow the burst
+    return levelled(faded(signal, attack, release), VOICE_LOUDNESS, VOICE_PEAK)
 
 
 def _say(clip, phones):
-    speech = generate(phones, SPEED)
-    melody = clip.melody or naming_melody(speech.phones)
-    if clip.seconds:
-        speech = _fitted(speech, clip.seconds / (len(finished(speech)) / RATE))
-    return finished(sung(speech, melody))
-
-
-def _fitted(speech, factor):
-    return stretched(speech, [factor] * len(speech.phones))
+    speech = generate(timed(phones, clip.milliseconds) if clip.milliseconds else phones, clip.speed)
+    return finished(sung(speech, clip.melody or naming_melody(speech.phones)))

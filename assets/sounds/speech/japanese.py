@@ -1,9 +1,7 @@
 """Says hiragana in the mascot's own voice: its nearest English phones, held to the even beat of Japanese."""
 
-from dataclasses import replace
-
 from sounds.speech.english import finished
-from sounds.speech.model import FRAME, generate
+from sounds.speech.model import generate, timed
 from sounds.speech.phones import VOWELS, transcribe
 from sounds.speech.prosody import sung
 
@@ -42,20 +40,19 @@ PLAIN_CONSONANT_SECONDS = 0.06
 SHORTEST_VOWEL_SECONDS = 0.085
 FINAL_SECONDS = 0.06  # added to the last sound
 LONE_KANA_SECONDS = 0.1  # added on top of that to a kana said alone
-PAUSE_SECONDS = 0.15
 
 
 def say(words):
     """The sound of each word or single kana."""
-    spellings = [_timed_phones(word) for word in words]
-    texts = ["/%s/." % " ".join(name + "1" * (name in VOWELS) for name, _ in spelling) for spelling in spellings]
+    spellings = [_spelling(word) for word in words]
+    spelled = [" ".join(name + "1" * (name in VOWELS) for name, _ in spelling) for spelling in spellings]
+    texts = [f"[/{phones}/] back." for phones in spelled]  # at the end of a sentence the last vowel would trail off
     return [_say(phones, spelling) for phones, spelling in zip(transcribe(texts), spellings)]
 
 
 def _say(phones, spelling):
-    lengths = [PAUSE_SECONDS, *(seconds for _, seconds in spelling), PAUSE_SECONDS]
-    speech = generate([replace(p, frames=round(length / FRAME)) for p, length in zip(phones, lengths, strict=True)])
-    return finished(sung(speech, _melody(sum(phone.is_vowel for phone in phones))))
+    speech = generate(timed(phones, [1000 * seconds for _, seconds in spelling]))
+    return finished(sung(speech, _melody(sum(phone.is_vowel for phone in speech.phones))))
 
 
 def _melody(vowels):
@@ -63,21 +60,21 @@ def _melody(vowels):
     return "4>5>1" if vowels == 1 else " ".join(["1>2", *["5"] * (vowels - 2), "5>4>2"])
 
 
-def _timed_phones(word):
+def _spelling(word):
     """A list of [phone, seconds]."""
     if word == NASAL:  # the voice needs a vowel to start from
-        return [["ah", 0.03], ["n", 2 * MORA_SECONDS]]
-    timed = []
+        return [["uw", 0.04], ["n", 2 * MORA_SECONDS]]
+    spelling = []
     for kana, following in zip(word, [*word[1:], None]):
         if kana == NASAL:
-            timed.append([NASAL_BEFORE.get(MORAS[following][0], "n") if following else "n", 0.8 * MORA_SECONDS])
+            spelling.append([NASAL_BEFORE.get(MORAS[following][0], "n") if following else "n", 0.8 * MORA_SECONDS])
             continue
         *consonants, vowel = MORAS[kana]
-        if timed and not consonants and (timed[-1][0], vowel) in LONG_VOWELS:
-            timed[-1][1] += 0.8 * MORA_SECONDS
+        if spelling and not consonants and (spelling[-1][0], vowel) in LONG_VOWELS:
+            spelling[-1][1] += 0.8 * MORA_SECONDS
             continue
         onset = [[name, CONSONANT_SECONDS.get(name, PLAIN_CONSONANT_SECONDS)] for name in consonants]
         left = MORA_SECONDS - sum(seconds for _, seconds in onset)
-        timed += [*onset, [vowel, min(max(left, SHORTEST_VOWEL_SECONDS), 0.8 * MORA_SECONDS)]]
-    timed[-1][1] += FINAL_SECONDS + LONE_KANA_SECONDS * (len(word) == 1)
-    return timed
+        spelling += [*onset, [vowel, min(max(left, SHORTEST_VOWEL_SECONDS), 0.8 * MORA_SECONDS)]]
+    spelling[-1][1] += FINAL_SECONDS + LONE_KANA_SECONDS * (len(word) == 1)
+    return spelling

@@ -6,13 +6,14 @@ from pathlib import Path
 
 import numpy as np
 
-from baker.jobs import run_tool
+from baker.jobs import BakeError, run_tool
 from sounds.speech.phones import PAUSE
 
 VOICE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 FRAME = 0.005  # seconds
 CEPSTRUM_SIZE = 45
 LABEL_UNITS_PER_FRAME = 50000
+UNKEPT_FRAMES = 24
 EDGE_FRAMES = 10  # a word's first breath and last release reach into the pauses around it
 
 
@@ -28,8 +29,16 @@ class Speech:
         return [(phone, slice(end - phone.frames, end)) for phone, end in zip(self.phones, ends)]
 
 
+def timed(phones, milliseconds):
+    """The phones with these lengths for the kept ones."""
+    if len(milliseconds) != sum(phone.is_kept for phone in phones):
+        raise BakeError(f"the lengths {milliseconds} don't fit {' '.join(phone.name for phone in phones)}")
+    lengths = iter(milliseconds)
+    return [replace(p, frames=round(next(lengths) / 1000 / FRAME) if p.is_kept else UNKEPT_FRAMES) for p in phones]
+
+
 def generate(phones, speed=1.0):
-    """The kept phones as speech. Phones whose `frames` are set are given those lengths."""
+    """The kept phones as speech. Unless they are `timed`, the voice chooses their lengths."""
     is_timed = all(phone.frames for phone in phones)
     ends = np.cumsum([phone.frames * LABEL_UNITS_PER_FRAME for phone in phones])
     times = [f"{start} {end} " if is_timed else "" for start, end in zip([0, *ends], ends)]
@@ -54,7 +63,8 @@ def _kept_part(speech):
     kept = [index for index, phone in enumerate(speech.phones) if phone.is_kept]
     before, after = (_edge(speech.phones[index]) for index in (kept[0] - 1, kept[-1] + 1))
     frames = slice(spans[kept[0]][1].start - before.frames, spans[kept[-1]][1].stop + after.frames)
-    return Speech([before, *(speech.phones[index] for index in kept), after], speech.cepstra[frames], speech.pitch[frames])
+    phones = [before, *(speech.phones[index] for index in kept), after]
+    return Speech(phones, speech.cepstra[frames], speech.pitch[frames])
 
 
 def _edge(neighbour):

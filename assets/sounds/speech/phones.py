@@ -12,6 +12,7 @@ from pathlib import Path
 from baker.jobs import BakeError, run_tool
 
 VOWELS = set("aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw".split())
+STOPS = set("b ch d g jh k p t".split())
 PAUSE = "pau"
 
 PROGRAM = """
