@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 class AnswerActor;
+class CoasterAnswerItem;
 class QuestionBoard;
+enum class CoasterAnsItemStatus;
 
 using AnswerItems = std::vector<Retained<AnswerItem>>;
 
@@ -56,6 +58,22 @@ public:
     void addWriteAnswerItem(const std::string& letter);
 
     // Word Coaster
+
+    /// One question of `numAnswerItems` word carts, 1 to 5. One word goes on from `tail` without ending the chain; the
+    /// others are any.
+    void addCoasterAnswerItems(const std::string& tail);
+    void initShiritoriWordList();
+    /// Whether another word can follow this one.
+    bool checkWordTail(const std::string& word) const;
+    std::vector<CoasterAnswerItem*> findCoasterItems(CoasterAnsItemStatus status) const;
+    /// Whether the cart that was hit has landed and been replaced.
+    bool isAnyCoasterItemAnswered() const;
+    void flyAwayRemainingCoasterAnswerItems();
+    /// The mascot's cart, from which the word carts are placed.
+    virtual Vec2 getActorPos() const { return actorPos; }
+    virtual void setActorPos(Vec2 point) { actorPos = point; }
+    virtual float getCoasterItemFallHeight() const { return coasterItemFallHeight; }
+    virtual void setCoasterItemFallHeight(float y) { coasterItemFallHeight = y; }
 
     // Properties
 
@@ -108,6 +126,12 @@ private:
 
     std::vector<AnswerActorType> actorTypeDeck, answerActorTypeHistory;
     std::map<AnswerActorType, std::vector<std::string>> wrongWordCandidates;
+
+    /// The correct word and the first others of the list, shuffled.
+    std::vector<std::string> drawCoasterCandidates(const std::string& correctWord) const;
+    std::vector<std::string> shiritoriWordList;
+    Vec2 actorPos;
+    float coasterItemFallHeight = 0;
 
     int questionCount = 0;
     int numAnswerItems = 1;

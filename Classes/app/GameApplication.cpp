@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "screens/CompanyLogoScene.h"
+#include "screens/TitleScene.h"
 #include "services/AppInfo.h"
 #include "services/CommonUtils.h"
 
@@ -69,7 +70,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     Files::getInstance()->addSearchPath("images");
     Files::getInstance()->addSearchPath("animations");
     recordLaunch(Store::getInstance());
-    director->runWithScene(CompanyLogoScene::createScene());
+    director->runWithScene(opensWordCoaster ? TitleScene::createSceneLeadingTo(game_serial_id::COASTER_GAME)
+                                            : CompanyLogoScene::createScene());
     return true;
 }
 

@@ -11,4 +11,10 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    /// Before the launch: starts with Word Coaster, which has no button, above the title and in place of the logo.
+    void setOpensWordCoaster(bool opens) { opensWordCoaster = opens; }
+
+private:
+    bool opensWordCoaster = false;
 };

@@ -1,4 +1,5 @@
 #include "games/AiueoGameScene.h"
+#include "games/CoasterGameScene.h"
 #include "games/WordGameScene.h"
 #include "games/WriteGameScene.h"
 #include "services/RandomGenerator.h"
@@ -9,6 +10,7 @@ const std::map<game_serial_id, Scene* (*)(void*)> sceneMakers{
     {game_serial_id::AIUEO_GAME, AiueoGameScene::createScene},
     {game_serial_id::WORD_GAME, WordGameScene::createScene},
     {game_serial_id::WRITE_GAME, WriteGameScene::createScene},
+    {game_serial_id::COASTER_GAME, CoasterGameScene::createScene},
 };
 
 } // namespace

@@ -40,10 +40,8 @@ void GameButton::loadGameScene() {
     CommonUtils::getInstance()->playSound("balloon_pop_heart", SoundType::EFFECT);
     CommonUtils::getInstance()->stopBgm();
 
-    const GameParam param{.isIntroductionEnabled = true, .isReloaded = false, .gameSerialId = gameSerialId};
-    const auto pushLoadingScene = [this, param] {
-        Director::getInstance()->pushScene(GameLoadingScene::createScene(&param),
-                                           FadeTransition::create(1, Color3B::WHITE));
+    const auto pushLoadingScene = [this] {
+        GameLoadingScene::open(gameSerialId);
         isLoadingScene = false;
     };
     run(sequence(delay(1), call(pushLoadingScene)));

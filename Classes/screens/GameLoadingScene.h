@@ -8,6 +8,8 @@ class GameLoadingScene : public Layer {
 public:
     /// Keeps a copy of `param`.
     static Scene* createScene(const GameParam* param) { return Scene::createWith(make<GameLoadingScene>(*param)); }
+    /// Fades from the title to the loading of `game`, with its introduction.
+    static void open(game_serial_id game);
     bool init(const GameParam& param);
 
     void onEnterTransitionDidFinish() override;

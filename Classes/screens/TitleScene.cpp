@@ -1,5 +1,6 @@
 #include "screens/TitleScene.h"
 
+#include "screens/GameLoadingScene.h"
 #include "screens/ReviewRequestWindow.h"
 #include "screens/ScoreBoardScene.h"
 #include "screens/ScreenParts.h"
@@ -28,6 +29,12 @@ bool isPopupDue(int lastDigit, const char* optOutKey) {
 
 } // namespace
 
+Scene* TitleScene::createSceneLeadingTo(game_serial_id game) {
+    TitleScene* title = create();
+    title->gameToOpen = game;
+    return Scene::createWith(title);
+}
+
 bool TitleScene::init() {
     if (!Layer::init())
         return false;
@@ -51,6 +58,8 @@ void TitleScene::addTitleLogo() {
 }
 
 void TitleScene::onEnterTransitionDidFinish() {
+    if (const auto game = std::exchange(gameToOpen, std::nullopt))
+        return GameLoadingScene::open(*game);
     syncScrollViewPosition();
     isLoadingGame = false;
     gameSelectScrollView->setEnabled(true);

@@ -7,6 +7,8 @@
 class TitleScene : public Layer {
 public:
     static Scene* createScene() { return Scene::createWith(create()); }
+    /// A title that opens `game` at once. Its music and its popups wait until the child comes home.
+    static Scene* createSceneLeadingTo(game_serial_id game);
     static TitleScene* create() { return make<TitleScene>(); }
     bool init() override;
 
@@ -71,6 +73,7 @@ private:
                                          CallAction* handler);
     void openLaunchPopup();
 
+    std::optional<game_serial_id> gameToOpen;
     bool isScrolling = false;
     bool isScrollingLatched = false; ///< `isScrolling` as it stood when the last touch began
     float lastInnerContainerX = 0;

@@ -8,6 +8,8 @@ struct AppOptions {
     std::string screen = "1920x1080@5.5";
     unsigned seed = 1;
     bool isLowercase = false;
+    /// Launches into Word Coaster, to which no touch leads.
+    bool opensWordCoaster = false;
     /// Where the store is kept. Empty for one in memory.
     std::string dataFolder{};
     /// Where `shoot` puts its pictures. Empty for none.
@@ -44,6 +46,8 @@ public:
     std::function<void()> onFrame;
 
 private:
+    void dropExpectedFailures(std::size_t firstNewSound);
+
     std::optional<engine::Window> window;
     std::multimap<double, std::string> shotsDue;
     std::set<std::string> shotNames;

@@ -5,12 +5,14 @@
 extern const Player letterPlayer;
 extern const Player wordPlayer;
 extern const Player tracePlayer;
+extern const Player coasterPlayer;
 
 const std::vector<const Player*>& allPlayers() {
     static const std::vector<const Player*> players{
         &letterPlayer,
         &wordPlayer,
         &tracePlayer,
+        &coasterPlayer,
     };
     return players;
 }

@@ -48,6 +48,8 @@ void Robot::stepTowardsTitle() {
 }
 
 GameScene& Robot::openGame(game_serial_id game) {
+    if (game == game_serial_id::COASTER_GAME && app.options.opensWordCoaster)
+        return awaitGame();
     app.shootOnce("logo", 2.4);
     goHome();
     app.shootOnce("title", 0);

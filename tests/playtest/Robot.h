@@ -15,7 +15,7 @@ public:
 
     /// To the title, with no window open.
     void goHome();
-    /// From anywhere to the start of a game.
+    /// From anywhere to the start of a game. Word Coaster is reached only from the launch, with `opensWordCoaster`.
     GameScene& openGame(game_serial_id game);
     /// Plays the game on screen until its end window is open.
     void finishGame(int mistakes = 0);

@@ -7,7 +7,8 @@
 
 namespace {
 
-int play(const Player& player, const AppOptions& options, int mistakes) {
+int play(const Player& player, AppOptions options, int mistakes) {
+    options.opensWordCoaster = player.game == game_serial_id::COASTER_GAME;
     App app(options);
     Robot robot(app);
     int stamps = 0;
