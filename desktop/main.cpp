@@ -20,6 +20,7 @@ std::filesystem::path findAssetFolder() {
 void play(const desktop::Options& options) {
     Files::getInstance()->setAssetFolder(findAssetFolder());
     GameApplication application;
+    application.setOpensWordCoaster(options.opensWordCoaster);
     application.initGLContextAttrs();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the click that wakes the window pops a balloon too
     const Window::VideoSystem display(Window::Kind::DESKTOP);
