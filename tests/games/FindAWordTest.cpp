@@ -68,7 +68,7 @@ TEST(FindAWord, SmokeEventsDoNothingWithoutSmoke) {
 }
 
 TEST(FindAWord, RowsStayApartAndOnScreen) {
-    for (const char* screen : {phoneScreen, "2340x1080@6.1", "2400x1080@6.7", "1920x1200@10.1", tabletScreen}) {
+    for (const char* screen : screensToCover) {
         for (int numRows = 2; numRows <= 4; ++numRows) {
             PlayedApp app({.screen = screen});
             WordGameScene& game = openWordGame(app);

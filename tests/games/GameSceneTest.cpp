@@ -2,7 +2,6 @@
 #include "screens/TitleScene.h"
 #include "services/Medals.h"
 #include "support/TemporaryFolder.h"
-#include "windows/MathCheckWindow.h"
 
 namespace {
 
@@ -50,10 +49,7 @@ TEST(GameEnd, PlayAgainSkipsTheIntroductionAndTheRecordsSurviveARestart) {
     EXPECT_EQ(app.store->getIntegerForKey(settingKey::numStampsAiueoGame), 13);
     EXPECT_EQ(countPictures(app, medalPicture(MedalType::BRONZE)), 1);
 
-    app.robot.press("check_button.png");
-    app.runFor(0.5);
-    app.tap(app.findLabel(std::to_string(app.find<MathCheckWindow>()->getMathAnswer())));
-    app.runFor(1);
+    app.robot.openParentsScreen("check_button.png");
     EXPECT_GT(countPictures(app, "score_board_face_good.png"), 0);
 }
 

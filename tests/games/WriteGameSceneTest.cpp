@@ -90,8 +90,7 @@ struct TraceLettersOn : TestWithParam<std::tuple<std::string, bool>> {
 struct TraceLettersOnEveryScreen : TraceLettersOn {};
 
 INSTANTIATE_TEST_SUITE_P(, TraceLettersOn, Combine(Values(phone, tablet), Bool()));
-INSTANTIATE_TEST_SUITE_P(, TraceLettersOnEveryScreen,
-                         Combine(Values(phone, "2340x1080@6.1", "2400x1080@6.7", "1920x1200@10.1", tablet), Bool()));
+INSTANTIATE_TEST_SUITE_P(, TraceLettersOnEveryScreen, Combine(testing::ValuesIn(screensToCover), Bool()));
 
 TEST_P(TraceLettersOn, MistakesSetTheStamps) {
     EXPECT_EQ(app.robot.play(game_serial_id::WRITE_GAME, 0), 3);

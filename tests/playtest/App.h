@@ -18,6 +18,10 @@ struct AppOptions {
     std::function<void()> prepare{};
 };
 
+/// Phones and tablets from the widest window to the narrowest: the layouts must hold on all of them.
+inline constexpr const char* screensToCover[] = {"2400x1080@6.7", "2340x1080@6.1", "1920x1080@5.5", "1920x1200@10.1",
+                                                 "2048x1536@9.7"};
+
 /// The real application with the real assets, launched on the stepped clock. The same options and the same touches
 /// give the same run.
 class App : public Stage {

@@ -1,5 +1,7 @@
 #include "playtest/Player.h"
 
+#include "games/GameEndWindow.h"
+
 #include <algorithm>
 
 extern const Player letterPlayer;
@@ -20,6 +22,11 @@ const std::vector<const Player*>& allPlayers() {
 const Player& playerOf(game_serial_id game) {
     const auto found = std::ranges::find(allPlayers(), game, &Player::game);
     return *allPlayers().at(found - allPlayers().begin());
+}
+
+bool hasEnded(const GameScene& scene) {
+    const Node* overlay = scene.getParent()->getChildByTag(SceneLayerTag::UI_LAYER);
+    return std::ranges::any_of(overlay->getChildren(), [](Node* node) { return dynamic_cast<GameEndWindow*>(node); });
 }
 
 AnswerItem* findAnswer(const GameScene& scene, bool isRight) {

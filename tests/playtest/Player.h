@@ -18,6 +18,8 @@ struct Player {
 const std::vector<const Player*>& allPlayers();
 const Player& playerOf(game_serial_id game);
 
+/// Whether the game's end window has opened.
+bool hasEnded(const GameScene& scene);
 /// The first item that is not hit yet and is the right answer, or is not. Null when there is none.
 AnswerItem* findAnswer(const GameScene& scene, bool isRight);
 /// For the games that are answered by one tap on an item.

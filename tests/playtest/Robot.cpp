@@ -2,8 +2,10 @@
 
 #include "games/GameEndWindow.h"
 #include "screens/GameButton.h"
+#include "screens/ParentsScreen.h"
 #include "screens/TitleScene.h"
 #include "services/CommonUtils.h"
+#include "windows/MathCheckWindow.h"
 
 namespace {
 
@@ -73,6 +75,16 @@ void Robot::stepTowardsGame(game_serial_id game) {
     app.shootOnce("loading", 2);
 }
 
+void Robot::openParentsScreen(const std::string& cornerButton) {
+    goHome();
+    press(cornerButton);
+    app.runFor(0.5);
+    if (const auto* gate = app.find<MathCheckWindow>())
+        app.tap(app.findLabel(std::to_string(gate->getMathAnswer())));
+    keepTrying(
+        "pass the gate", longestErrand, [&] { return app.getScreen<ParentsScreen>(); }, [] {});
+}
+
 GameScene& Robot::awaitGame() {
     keepTrying(
         "reach a game", longestErrand, [&] { return app.getScreen<GameScene>(); }, [] {});
@@ -99,9 +111,7 @@ void Robot::shootStage(const GameScene& scene) {
 }
 
 void Robot::finishGame(int mistakes) {
-    const Node* overlay = awaitGame().getParent()->getChildByTag(SceneLayerTag::UI_LAYER);
-    const auto isEndWindow = [](Node* node) { return dynamic_cast<GameEndWindow*>(node) != nullptr; };
-    playUntil([&] { return std::ranges::any_of(overlay->getChildren(), isEndWindow); }, mistakes);
+    playUntil([&scene = awaitGame()] { return hasEnded(scene); }, mistakes);
     app.shoot("end");
 }
 

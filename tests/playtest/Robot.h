@@ -17,6 +17,8 @@ public:
     void goHome();
     /// From anywhere to the start of a game. Word Coaster is reached only from the launch, with `opensWordCoaster`.
     GameScene& openGame(game_serial_id game);
+    /// From anywhere, by the title's corner button with that picture and through the gate.
+    void openParentsScreen(const std::string& cornerButton);
     /// Plays the game on screen until its end window is open.
     void finishGame(int mistakes = 0);
     /// Plays the game on screen until `isDone`.

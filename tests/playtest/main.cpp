@@ -1,4 +1,6 @@
 #include "engine/host/ScreenOption.h"
+#include "playtest/Bench.h"
+#include "playtest/Monkey.h"
 #include "playtest/Robot.h"
 
 #include <CLI/CLI.hpp>
@@ -45,6 +47,15 @@ void addPlayCommand(CLI::App& program, int& exitCode) {
     command->callback([&] { exitCode = play(*players.at(game), options, mistakes); });
 }
 
+void addMonkeyCommand(CLI::App& program, int& exitCode) {
+    static int touches = 20000;
+    static unsigned seed = 1;
+    auto* command = program.add_subcommand("monkey", "Touches at random, and checks that the app stays alive");
+    command->add_option("--touches", touches);
+    command->add_option("--seed", seed, "Of the first launch; each further launch takes the next");
+    command->callback([&] { exitCode = runMonkey(touches, seed); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +63,8 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
     int exitCode = 0;
     addPlayCommand(program, exitCode);
+    addMonkeyCommand(program, exitCode);
+    program.add_subcommand("bench", "Measures speed and memory")->callback([&] { exitCode = runBench(); });
     CLI11_PARSE(program, argc, argv);
     return exitCode;
 }
