@@ -38,6 +38,13 @@ public:
 
     // Fly with Balloons
 
+    static constexpr int numCorrectFlyItems = 5;
+    /// One question of `numAnswerItems` balloons, up to 20, which fly from `flyItemSpawnPos` to their slots.
+    void addFlyAnswerItems();
+    Vec2 flyItemSpawnPos;
+    /// The node whose space this layer shares. Not retained.
+    Node* flyItemTargetNode = nullptr;
+
     // Whac-a-Letter
 
     // Find a Word

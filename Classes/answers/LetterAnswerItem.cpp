@@ -1,6 +1,7 @@
 #include "answers/LetterAnswerItem.h"
 
 #include "services/CommonUtils.h"
+#include "services/Motions.h"
 #include "services/RandomGenerator.h"
 #include "services/Widgets.h"
 
@@ -21,17 +22,7 @@ bool LetterAnswerItem::init(ItemType type, ColorType color, const std::string& l
 void LetterAnswerItem::spawn() {
     setScale(0);
     run(scaleTo(0.25f, spawnScaleX, spawnScaleY));
-    isReviewItem ? bob() : sway();
-}
-
-void LetterAnswerItem::bob() {
-    const Vec2 rise = getContentSize().at(0, 0.1f);
-    run(repeatForever(sequence(easeInOut(moveBy(1.2f, rise), 3), easeInOut(moveBy(1.2f, -rise), 3))));
-}
-
-void LetterAnswerItem::sway() {
-    const float seconds = randomInt(45, 65) / 100.0f;
-    run(repeatForever(sequence(rotateTo(seconds, -8), rotateTo(seconds, 8))));
+    run(isReviewItem ? driftForever(1.2f, getContentSize().at(0, 0.1f), 3) : rockForever(randomInt(45, 65) / 100.0f, 8));
 }
 
 void LetterAnswerItem::onHit(int) {

@@ -27,9 +27,6 @@ public:
     virtual void setSpawnScaleY(float factor) { spawnScaleY = factor; }
 
 private:
-    void bob();
-    void sway();
-
     bool isReviewItem = false;
     float spawnScaleX = 1, spawnScaleY = 1;
 };

@@ -108,6 +108,7 @@ void PemoroFlying::showAnswerSign() {
 
     Label* letter = Label::create("fonts/letter_font.fnt", CommonUtils::inDisplayCase(correctAnswerLetter));
     letter->setPosition(sign->getContentSize().at(0.5f, 0.7f));
+    letter->setScale(1.3f); // fills the board
     sign->addChild(letter);
 
     sign->run(scaleTo(0.25f, 1));

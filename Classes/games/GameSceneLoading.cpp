@@ -1,5 +1,6 @@
 #include "games/AiueoGameScene.h"
 #include "games/CoasterGameScene.h"
+#include "games/FlyGameScene.h"
 #include "games/WordGameScene.h"
 #include "games/WriteGameScene.h"
 #include "services/RandomGenerator.h"
@@ -8,6 +9,7 @@ namespace {
 
 const std::map<game_serial_id, Scene* (*)(void*)> sceneMakers{
     {game_serial_id::AIUEO_GAME, AiueoGameScene::createScene},
+    {game_serial_id::FLY_GAME, FlyGameScene::createScene},
     {game_serial_id::WORD_GAME, WordGameScene::createScene},
     {game_serial_id::WRITE_GAME, WriteGameScene::createScene},
     {game_serial_id::COASTER_GAME, CoasterGameScene::createScene},

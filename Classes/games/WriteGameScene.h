@@ -78,7 +78,6 @@ private:
     void reviewLetter();
     void showWordPicture();
     void showPlate();
-    void addBurst(const std::string& file, Vec2 position);
 
     std::vector<std::string> allWords, questionWords;
     int wordIndex = 0;

@@ -53,7 +53,7 @@ void WriteGameScene::reviewLetter() {
 
 void WriteGameScene::showWordPicture() {
     const Vec2 place = winSize.at(0.5f, 0.6f);
-    addBurst("particles/hit_particle_blast_cloud.plist", place);
+    addBurst(this, "particles/hit_particle_blast_cloud.plist", place);
     Sprite* picture = addAt(this, createWordPicture(getCurrentWord()), place);
     picture->run(sequence(scaleTo(0.3f, 1.2f), scaleTo(2.5f, 1.5f)));
     picture->run(sequence(repeat(swing(0.5f), 2), fadeOut(0.8f), removeSelf()));
@@ -75,11 +75,7 @@ void WriteGameScene::showPlate() {
         picture->run(scaleTo(0.25f, 0.65f));
         picture->run(repeatForever(swing(0.55f)));
     }
-    addBurst("particles/cloud_plate_appear.plist", plate->getPosition());
+    addBurst(this, "particles/cloud_plate_appear.plist", plate->getPosition());
     CommonUtils::getInstance()->playSound("all_cloud_items_appear", SoundType::EFFECT);
     actor->runMainAction(Main::GAZE_LEFT_WOW);
-}
-
-void WriteGameScene::addBurst(const std::string& file, Vec2 position) {
-    addAt(this, ParticleSystem::create(file), position)->setRemovesWhenFinished(true);
 }

@@ -13,3 +13,7 @@ Button* createHomeButton() {
     button->setPosition(Director::getInstance()->getWinSize().at(1, 1) - button->getContentSize().at(0.8f, 0.6f));
     return button;
 }
+
+void addBurst(Node* parent, const std::string& file, Vec2 position, int z) {
+    addAt(parent, ParticleSystem::create(file), position, z)->setRemovesWhenFinished(true);
+}

@@ -6,6 +6,8 @@
 Sprite* createBackground(const std::string& picture);
 /// The home button, placed in the window's top right corner. It has no callback yet.
 Button* createHomeButton();
+/// Adds a particle effect that removes itself when it is over.
+void addBurst(Node* parent, const std::string& file, Vec2 position, int z = 0);
 
 /// Places `child`, adds it to `parent` and returns it.
 template <class T>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 extern const Player letterPlayer;
+extern const Player flyPlayer;
 extern const Player wordPlayer;
 extern const Player tracePlayer;
 extern const Player coasterPlayer;
@@ -12,6 +13,7 @@ extern const Player coasterPlayer;
 const std::vector<const Player*>& allPlayers() {
     static const std::vector<const Player*> players{
         &letterPlayer,
+        &flyPlayer,
         &wordPlayer,
         &tracePlayer,
         &coasterPlayer,
