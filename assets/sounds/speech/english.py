@@ -2,12 +2,13 @@
 
 from sounds.audio import VOICE_PEAK, faded, levelled, trimmed
 from sounds.speech.diction import enunciated
-from sounds.speech.model import generate, timed
+from sounds.speech.model import FRAME, generate, timed
 from sounds.speech.phones import STOPS, transcribe
-from sounds.speech.prosody import naming_melody, sung
+from sounds.speech.prosody import naming_melody, stretched, sung
 from sounds.speech.vocoder import vocode
 
 VOICE_LOUDNESS = -17.5
+SHORTEST_WORD_SECONDS = 0.4  # or "egg" would be over before a child has begun to listen
 
 
 def say(clips):
@@ -26,4 +27,12 @@ def finished(speech):
 
 def _say(clip, phones):
     speech = generate(timed(phones, clip.milliseconds) if clip.milliseconds else phones, clip.speed)
-    return finished(sung(speech, clip.melody or naming_melody(speech.phones)))
+    if clip.melody:
+        return finished(sung(speech, clip.melody))
+    return finished(sung(_unhurried(speech), naming_melody(speech.phones)))
+
+
+def _unhurried(speech):
+    seconds = FRAME * sum(phone.frames for phone in speech.phones if phone.is_kept)
+    factor = max(SHORTEST_WORD_SECONDS / seconds, 1)
+    return stretched(speech, [factor if phone.is_kept else 1 for phone in speech.phones])

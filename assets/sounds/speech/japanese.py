@@ -3,7 +3,7 @@
 from sounds.speech.english import finished
 from sounds.speech.model import generate, timed
 from sounds.speech.phones import VOWELS, transcribe
-from sounds.speech.prosody import sung
+from sounds.speech.prosody import stretched, sung
 
 COLUMNS = ["aa", "iy", "uw", "eh", "ao"]
 ROWS = {
@@ -38,6 +38,7 @@ MORA_SECONDS = 0.18
 CONSONANT_SECONDS = {"l": 0.035, "s": 0.095, "sh": 0.1, "ch": 0.1, "k": 0.08, "p": 0.075, "t": 0.07, "hh": 0.075}
 PLAIN_CONSONANT_SECONDS = 0.06
 SHORTEST_VOWEL_SECONDS = 0.085
+LONGEST_SAID_SECONDS = 0.11
 FINAL_SECONDS = 0.06  # added to the last sound
 LONE_KANA_SECONDS = 0.1  # added on top of that to a kana said alone
 
@@ -51,7 +52,10 @@ def say(words):
 
 
 def _say(phones, spelling):
-    speech = generate(timed(phones, [1000 * seconds for _, seconds in spelling]))
+    # Asked for a long sound, the voice lingers on its start. So long ones are said quickly and then drawn out.
+    factors = [max(seconds / LONGEST_SAID_SECONDS, 1) for _, seconds in spelling]
+    speech = generate(timed(phones, [1000 * min(seconds, LONGEST_SAID_SECONDS) for _, seconds in spelling]))
+    speech = stretched(speech, [1, *factors, 1])
     return finished(sung(speech, _melody(sum(phone.is_vowel for phone in speech.phones))))
 
 

@@ -9,19 +9,18 @@ from dataclasses import replace
 import numpy as np
 
 from baker.jobs import BakeError
-from sounds.speech.model import FRAME, Speech
+from sounds.speech.model import Speech
 
 RESTING_PITCH = 180  # hertz
-SHORTEST_FALL = 0.17  # seconds; without it "egg" is over before a child has begun to listen
 
 
 def naming_melody(phones):
     """The melody of a word said on its own: up to the stressed syllable, and down to rest."""
-    vowels = [phone for phone in phones if phone.is_vowel]
-    peak = [vowel.is_stressed for vowel in vowels].index(True)
-    before, after = ["1"] * peak, len(vowels) - peak - 1
+    stresses = [phone.is_stressed for phone in phones if phone.is_vowel]
+    peak = stresses.index(True)
+    before, after = ["1"] * peak, len(stresses) - peak - 1
     if after == 0:
-        return " ".join(before + [f"4>5>2>-2*{max(SHORTEST_FALL / FRAME / vowels[peak].frames, 1)}"])
+        return " ".join(before + ["4>5>2>-2"])
     return " ".join(before + ["4>6"] + ["2>0"] * (after - 1) + ["0>-2"])
 
 
