@@ -8,6 +8,7 @@
 class AnswerActor;
 class CoasterAnswerItem;
 class QuestionBoard;
+class WhacAnswerItem;
 enum class CoasterAnsItemStatus;
 
 using AnswerItems = std::vector<Retained<AnswerItem>>;
@@ -46,6 +47,26 @@ public:
     Node* flyItemTargetNode = nullptr;
 
     // Whac-a-Letter
+
+    static constexpr int numHoles = 7;
+    /// A mole in every hole: one for each blank of the board's word, wrong ones up to `numAnswerItems`, then dummies.
+    void addWhacAnswerItems();
+    /// Has two of the hidden moles trade holes and peek again.
+    void swapAndMoveWhacAnswerItems();
+    /// Replaces each mole that has flown away by a wrong one.
+    void deleteAndRefillWhacAnswerItems();
+    /// Whether a mole that was hit is still in the air.
+    bool isAnyWhacItemBusy() const;
+    static Vec2 getHolePosition(int hole);
+    /// A cover hides the mole in its hole, and the front row is drawn over the back row.
+    static float getWhacItemGLobalZOrder(int hole);
+    static float getHoleCoverGLobalZOrder(int hole);
+    /// Not retained.
+    virtual QuestionBoard* getQuestionBoard() const { return questionBoard; }
+    virtual void setQuestionBoard(QuestionBoard* board) { questionBoard = board; }
+    /// The peek speed of the moles that the next word starts with.
+    virtual float getWhacItemSpeed() const { return whacItemSpeed; }
+    virtual void setWhacItemSpeed(float speed) { whacItemSpeed = speed; }
 
     // Find a Word
 
@@ -125,6 +146,11 @@ private:
     static Vec2 windowPoint(Vec2 percent);
     /// As `windowPoint`, for a balloon, which may stray upwards by `radius` percent of the window's width.
     static Vec2 jitteredPoint(Vec2 percent, float radius = 0);
+
+    void spawnMole(WhacAnswerItem* mole, int hole);
+
+    QuestionBoard* questionBoard = nullptr;
+    float whacItemSpeed = 1;
 
     void initWordTables();
     void shuffleActorTypeDeck();

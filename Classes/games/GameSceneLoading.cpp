@@ -1,6 +1,7 @@
 #include "games/AiueoGameScene.h"
 #include "games/CoasterGameScene.h"
 #include "games/FlyGameScene.h"
+#include "games/WhacGameScene.h"
 #include "games/WordGameScene.h"
 #include "games/WriteGameScene.h"
 #include "services/RandomGenerator.h"
@@ -10,6 +11,7 @@ namespace {
 const std::map<game_serial_id, Scene* (*)(void*)> sceneMakers{
     {game_serial_id::AIUEO_GAME, AiueoGameScene::createScene},
     {game_serial_id::FLY_GAME, FlyGameScene::createScene},
+    {game_serial_id::WHAC_GAME, WhacGameScene::createScene},
     {game_serial_id::WORD_GAME, WordGameScene::createScene},
     {game_serial_id::WRITE_GAME, WriteGameScene::createScene},
     {game_serial_id::COASTER_GAME, CoasterGameScene::createScene},

@@ -6,6 +6,7 @@
 
 extern const Player letterPlayer;
 extern const Player flyPlayer;
+extern const Player whacPlayer;
 extern const Player wordPlayer;
 extern const Player tracePlayer;
 extern const Player coasterPlayer;
@@ -14,6 +15,7 @@ const std::vector<const Player*>& allPlayers() {
     static const std::vector<const Player*> players{
         &letterPlayer,
         &flyPlayer,
+        &whacPlayer,
         &wordPlayer,
         &tracePlayer,
         &coasterPlayer,
