@@ -5,8 +5,10 @@
 
 namespace {
 
-// Global z. The moles and the covers of their holes lie between these and the mascot's 0.
+// Global z. The moles and the covers of their holes lie between the ground and 0.
 constexpr float backgroundZ = -7, groundZ = -6;
+/// Between the two rows, or its feet would cover the eyes of the mole in front of it.
+constexpr float mascotZ = -3;
 
 constexpr float upkeepInterval = 0.1f;
 /// Lets the sound of the hit be heard first.
@@ -55,6 +57,8 @@ void WhacGameScene::addHelmetedPemoro() {
     addPemoro(this, 5);
     actor->setPosition(0.14f, 0.45f);
     actor->getAnimation()->setScale(0.75f);
+    actor->getAnimation()->setGlobalZOrder(mascotZ);
+    actor->getCorrectParticle()->setGlobalZOrder(mascotZ); // stays behind it
     actor->runSubAction(Sub::ATTACH_HELMET);
     addMascotShadow(4)->setGlobalZOrder(groundZ);
 }

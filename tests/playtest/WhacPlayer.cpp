@@ -16,7 +16,6 @@ void answer(App& app, GameScene& scene, int& mistakesLeft) {
         [&](WhacAnswerItem* each) { return isReadable(each) && each->getIsCorrect() == wantsRight; }));
     if (!mole || !scene.getIsAnswerEnabled())
         return;
-    app.shootOnce("moles-" + std::to_string(static_cast<WhacGameScene&>(scene).getNumQuestionsSolved() + 1), 0);
     app.tap(mole);
     if (!wantsRight && mole->getIsAnswered())
         --mistakesLeft;
@@ -26,9 +25,13 @@ void answer(App& app, GameScene& scene, int& mistakesLeft) {
 std::string describe(const GameScene& scene) {
     using enum WhacGameScene::GameState;
     const auto& game = static_cast<const WhacGameScene&>(scene);
+    const int solved = game.getNumQuestionsSolved();
     switch (game.getGameState()) {
-    case QUESTION: return game.getIsAnswerItemExist() ? "question" : "introduction";
-    case REACT_TO_CORRECT: return "word-" + std::to_string(game.getNumQuestionsSolved());
+    case QUESTION:
+        if (!game.getIsAnswerItemExist())
+            return solved == 0 ? "introduction" : "";
+        return game.getIsAnswerEnabled() ? "question-" + std::to_string(solved + 1) : "";
+    case REACT_TO_CORRECT: return "word-" + std::to_string(solved);
     default: return "";
     }
 }
