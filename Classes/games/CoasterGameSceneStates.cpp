@@ -24,8 +24,10 @@ const std::map<CoasterGameScene::ActorStateQuestion, Prompt> prompts{
     {RHYTHM_END, {PemoroMainActionType::REPEAT_RHYTHM_SERIES_END, WHICH_WORD_CONNECTS}},
 };
 
-/// From the train to the word carts ahead of it.
-Vec2 questionViewShift() { return Director::getInstance()->getWinSize().at(0.3f, 0.15f); }
+/// From the train to the word carts ahead of it. A phone's carts are larger, and need more room for their balloons.
+Vec2 questionViewShift() {
+    return Director::getInstance()->getWinSize().at(0.3f, CommonUtils::isTablet() ? 0.15f : 0.18f);
+}
 
 } // namespace
 

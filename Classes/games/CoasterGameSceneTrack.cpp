@@ -22,14 +22,15 @@ const std::map<CoasterGameScene::CourseStage, CoasterGameScene::CourseStage> sta
 struct TrackPiece {
     std::string picture;
     Vec2 anchor;
+    int z = 0;
 };
 
 const TrackPiece rail{"common/coaster_game/rail_part.png", {0, 0.95f}};
-const TrackPiece pillar{"common/coaster_game/rail_pillar.png", {0.5f, 1}};
+const TrackPiece pillar{"common/coaster_game/rail_pillar.png", {0.5f, 1}, -1}; // behind the loops below it
 const TrackPiece goalFlag{"common/coaster_game/goal_flag.png", {0, 0}};
 
 Sprite* addPiece(Node* track, const TrackPiece& piece, Vec2 place) {
-    Sprite* sprite = addAt(track, Sprite::create(piece.picture), place);
+    Sprite* sprite = addAt(track, Sprite::create(piece.picture), place, piece.z);
     sprite->setAnchorPoint(piece.anchor);
     return sprite;
 }

@@ -77,12 +77,12 @@ class Display:
 class Game:
     """A running program. Without a display it draws offscreen."""
 
-    def __init__(self, data, display=None, program=PROGRAM, **environment):
+    def __init__(self, data, display=None, program=PROGRAM, options=(), **environment):
         self.display = display
         self.output = tempfile.NamedTemporaryFile("w")
         video = {"SDL_VIDEODRIVER": "x11", "DISPLAY": display.name} if display else {"SDL_VIDEODRIVER": "offscreen"}
         self.process = subprocess.Popen(
-            [program, "--screen", "%dx%d@5.5" % WINDOW, "--data", data], cwd="/", stderr=self.output,
+            [program, "--screen", "%dx%d@5.5" % WINDOW, "--data", data, *options], cwd="/", stderr=self.output,
             env=ENVIRONMENT | video | {"ENGINE_DEBUG_LOG": "1", "SDL_AUDIODRIVER": "dummy"} | environment)
 
     def __enter__(self):

@@ -4,7 +4,7 @@
 import shutil
 import subprocess
 
-from harness import ENVIRONMENT, PATIENCE, PROGRAM, ProgramTest, main, read_store
+from harness import ENVIRONMENT, PATIENCE, PROGRAM, Game, ProgramTest, main, read_store
 
 
 class StartingTest(ProgramTest):
@@ -40,6 +40,12 @@ class StartingTest(ProgramTest):
             any("first frame shown" in line for line in game.stderr)
             game.terminate()
         self.assertEqual(read_store(self.data / "pemoro")["SETTING_KEY_NUM_TIMES_PLAYED"], 1)
+
+    def test_the_word_coaster_opens_by_its_option(self):
+        with Game(self.data, options=["--word-coaster"]) as game:
+            game.wait_for_log("entering CoasterGameScene")
+            game.quit()
+            self.assertEqual(game.complaints(), [])
 
 
 if __name__ == "__main__":

@@ -31,7 +31,10 @@ inline void expectRatings(game_serial_id game, const std::map<int, int>& stampsB
     for (const char* screen : {phoneScreen, tabletScreen}) {
         for (const bool isLowercase : {false, true}) {
             for (const auto& [mistakes, stamps] : stampsByMistakes) {
-                PlayedApp app({.screen = screen, .seed = ++seed, .isLowercase = isLowercase});
+                PlayedApp app({.screen = screen,
+                               .seed = ++seed,
+                               .isLowercase = isLowercase,
+                               .opensWordCoaster = game == game_serial_id::COASTER_GAME});
                 EXPECT_EQ(app.robot.play(game, mistakes), stamps) << mistakes << " mistakes, seed " << seed;
                 EXPECT_EQ(app.getScreen<GameScene>()->getVariationManager()->getNumWrongAnswers(), mistakes);
                 app.robot.goHome();
