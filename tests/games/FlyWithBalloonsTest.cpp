@@ -10,7 +10,6 @@ namespace {
 
 constexpr auto flyGame = game_serial_id::FLY_GAME;
 constexpr const char* widestScreen = "2400x1080@6.7";
-constexpr const char* allScreens[] = {phoneScreen, "2340x1080@6.1", widestScreen, "1920x1200@10.1", tabletScreen};
 
 FlyGameScene& openAtFirstQuestion(PlayedApp& app) {
     auto& game = static_cast<FlyGameScene&>(app.robot.openGame(flyGame));
@@ -33,7 +32,7 @@ Rect boundsInWindow(const Node* node) {
 TEST(FlyWithBalloons, MistakesDecideTheStamps) { expectRatings(flyGame, {{0, 3}, {8, 2}, {9, 1}}); }
 
 TEST(FlyWithBalloons, FiveWrongBalloonsEndInTheSeaWithNoStampsAndNoBareEdge) {
-    for (const char* screen : allScreens) {
+    for (const char* screen : screensToCover) {
         SCOPED_TRACE(screen);
         PlayedApp app({.screen = screen});
         FlyGameScene& game = openAtFirstQuestion(app);
@@ -107,13 +106,14 @@ TEST(FlyWithBalloons, HelpsAChildWhoIsStuck) {
     ASSERT_TRUE(app.runUntil([&] { return app.findPicture("wood_sign.png"); }, 30));
     app.runFor(0.3);
 
-    EXPECT_THAT(app.soundsFrom("pemoro_lines"), ElementsAre("three_more_to_go", "where_is", "three_more_to_go", "hint"));
+    EXPECT_THAT(app.soundsFrom("pemoro_lines"),
+                ElementsAre("three_more_to_go", "where_is", "three_more_to_go", "hint"));
     const auto* letter = static_cast<Label*>(app.findPicture("wood_sign.png")->getChildren().front().get());
     EXPECT_EQ(letter->getString(), findAnswer(game, true)->getQuestionLabel()->getString());
 }
 
 TEST(FlyWithBalloons, EveryBalloonIsInTheWindowAndClearOfTheHomeButton) {
-    for (const char* screen : allScreens) {
+    for (const char* screen : screensToCover) {
         PlayedApp app({.screen = screen});
         const auto balloons = openAtFirstQuestion(app).getAnswerItemManager()->getAnswerItems();
         const Rect window{{}, app.director->getWinSize()}, home = boundsInWindow(app.findPicture("home_button.png"));

@@ -90,7 +90,9 @@ struct TraceLettersOn : TestWithParam<std::tuple<std::string, bool>> {
 struct TraceLettersOnEveryScreen : TraceLettersOn {};
 
 INSTANTIATE_TEST_SUITE_P(, TraceLettersOn, Combine(Values(phone, tablet), Bool()));
-INSTANTIATE_TEST_SUITE_P(, TraceLettersOnEveryScreen, Combine(testing::ValuesIn(screensToCover), Bool()));
+INSTANTIATE_TEST_SUITE_P(
+    , TraceLettersOnEveryScreen,
+    Combine(testing::ValuesIn(std::vector<std::string>(std::begin(screensToCover), std::end(screensToCover))), Bool()));
 
 TEST_P(TraceLettersOn, MistakesSetTheStamps) {
     EXPECT_EQ(app.robot.play(game_serial_id::WRITE_GAME, 0), 3);
