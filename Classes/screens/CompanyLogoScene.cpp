@@ -17,7 +17,8 @@ bool CompanyLogoScene::init() {
     if (!Layer::init())
         return false;
     setName("CompanyLogoScene");
-    addAt(this, Sprite::create("common/CompanyLogoBackground.png"), getContentSize().center());
+    Sprite* background = addAt(this, Sprite::create("common/CompanyLogoBackground.png"), getContentSize().center());
+    background->setContentSize(getContentSize());
     addLogo();
     CommonUtils::getInstance()->preloadAudioFiles(SceneId::COMPANY_LOGO);
     return true;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace engine {
@@ -27,6 +28,14 @@ void requestContext(const GLContextAttrs& attrs) {
                                                    {SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount}};
     for (const auto& [attribute, value] : requests)
         SDL_GL_SetAttribute(attribute, value);
+}
+
+/// Left alone, glibc learns to keep freed blocks as large as a background for reuse, in a heap for each decoding
+/// thread, and the process swells to several times what it holds.
+void returnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 }
 
 float scaleToFit(Size shape, Vec2 room) { return std::min(room.x / shape.width, room.y / shape.height); }
@@ -58,6 +67,7 @@ Window::VideoSystem::VideoSystem(Kind kind) {
         throw std::runtime_error("no display to open a window on");
     }
     IMG_Init(IMG_INIT_PNG); // here, since the decoding threads would race to do it
+    returnFreedPicturesToTheSystem();
     Texture::setDecodesAhead(true);
 }
 

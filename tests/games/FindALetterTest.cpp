@@ -80,6 +80,18 @@ TEST(FindALetter, ReviewsTheLettersInTheOrderAsked) {
     EXPECT_EQ(app.soundsFrom("letter_voices"), asked);
 }
 
+TEST(FindALetter, PopsAsTheFingerComesDown) {
+    PlayedApp app;
+    AnswerItem* balloon = findAnswer(openAtFirstQuestion(app), true);
+    app.director->touchBegan(0, Stage::centerOf(balloon));
+    EXPECT_EQ(balloon->getOpacity(), 0);
+    EXPECT_EQ(app.soundsFrom("ogg").back(), "balloon_pop_normal");
+    app.step();
+    EXPECT_TRUE(app.find<ParticleSystem>([](ParticleSystem* burst) {
+        return burst->getFile().ends_with("blast_normal.plist") && burst->getNumParticles() > 0;
+    }));
+}
+
 TEST(FindALetter, IgnoresATouchThatFollowsAnotherTooSoon) {
     PlayedApp app;
     AiueoGameScene& game = openAtFirstQuestion(app);

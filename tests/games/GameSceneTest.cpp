@@ -53,6 +53,24 @@ TEST(GameEnd, PlayAgainSkipsTheIntroductionAndTheRecordsSurviveARestart) {
     EXPECT_GT(countPictures(app, "score_board_face_good.png"), 0);
 }
 
+TEST(GameEnd, AnotherGameReachesEachOfTheFiveAndNeverRepeatsTheLast) {
+    PlayedApp app;
+    std::set<game_serial_id> reached;
+    game_serial_id last = app.robot.openGame(letterGame).getGameSerialId();
+    for (int round = 0; round < 40 && reached.size() < 5; ++round) {
+        app.robot.finishGame();
+        app.tap(Vec2(5, 5)); // beside the buttons
+        EXPECT_TRUE(app.director->isPaused());
+        app.robot.press("another_game_button.png");
+        const game_serial_id next = app.robot.awaitGame().getGameSerialId();
+        EXPECT_NE(next, std::exchange(last, next));
+        EXPECT_LE(next, game_serial_id::WRITE_GAME);
+        reached.insert(next);
+    }
+    EXPECT_EQ(reached.size(), 5u);
+    EXPECT_EQ(app.director->getNumScenes(), 2);
+}
+
 TEST(HomeButton, AsksFirstAndTheMusicComesBackAfterNo) {
     PlayedApp app;
     app.robot.openGame(letterGame);

@@ -2,6 +2,7 @@
 
 #include "games/GameEndWindow.h"
 #include "screens/GameButton.h"
+#include "screens/GameLoadingScene.h"
 #include "screens/ParentsScreen.h"
 #include "screens/TitleScene.h"
 #include "services/CommonUtils.h"
@@ -66,6 +67,8 @@ GameScene& Robot::openGame(game_serial_id game) {
 void Robot::stepTowardsGame(game_serial_id game) {
     if (!isOnTitle())
         return stepTowardsTitle();
+    if (game == game_serial_id::COASTER_GAME) // it has no button, so this is what its launch option does
+        return GameLoadingScene::open(game);
     const auto* button = app.find<GameButton>([&](GameButton* each) { return each->getGameSerialId() == game; });
     const int pagesAway = static_cast<int>(game) - app.getScreen<TitleScene>()->getCurrentScrollPos();
     if (pagesAway != 0)
