@@ -91,7 +91,11 @@ void QuestionBoard::setQuestionImage() {
     if (answerImage)
         answerImage->removeFromParent();
     setAnswerImage(addAt(this, Sprite::create(answerImageList.at(questionString)), getContentSize().at(0.22f, 0.5f)));
-    answerImage->setGlobalZOrder(getGlobalZOrder() + 0.1f);
+    if (numLetters == numSlots)
+        answerImage->setScale(0.8f); // makes room for the first letter
+    // Everything on the board is drawn with it, so that a flying mole passes in front.
+    for (Node* child : getChildren())
+        child->setGlobalZOrder(getGlobalZOrder() + 0.1f);
 }
 
 void QuestionBoard::updateLetterPositionAndVisibility() {

@@ -77,6 +77,8 @@ TEST(WhacALetter, EveryWordHasItsPictureAndIsSpelledAndSaid) {
         const std::string name = CommonUtils::getInstance()->convUppercaseToLowercase(word);
         words.insert(word);
         EXPECT_EQ(app.findPicture(name + ".png"), app.board.getAnswerImage());
+        EXPECT_LT(app.board.getAnswerImage()->getBoundingBox().right(),
+                  app.board.getLetterFrames()[0]->getBoundingBox().left());
 
         app.sounds.clear();
         app.manager.removeAllAnswerItems();
