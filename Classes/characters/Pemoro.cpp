@@ -89,7 +89,7 @@ const VariantsByLevel wrongByStreak{"MF wrong", {
 const std::vector<VariantsByLevel::Row> gaitByTension{{0, {"01"}}, {2, {"02"}}, {4, {"03"}}};
 // clang-format on
 
-/// These rhythms end away from the neutral pose, which their own dummies hold until the next round.
+/// Within a series these rhythms close with dummies of their own, so that the data may hold a pose between rounds.
 const std::map<std::string, std::string> rhythmDummies = {
     {"MF take rhythm 02", "SF dummy for take rhythm 02"},
     {"MF take rhythm additional 01", "SF dummy for take rhythm additional 01"},

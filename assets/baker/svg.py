@@ -58,7 +58,7 @@ def render(drawing, width=None, height=None, zoom=None):
 def save_png(picture, path):
     """Saves a picture; without its alpha channel when it is opaque, which lets the game draw it faster."""
     is_opaque = picture.getextrema()[3][0] == 255
-    (picture.convert("RGB") if is_opaque else picture).save(path)
+    (picture.convert("RGB") if is_opaque else picture).save(path, optimize=True)
 
 
 def _beside(path, name):

@@ -43,7 +43,7 @@ def _bake(out, name):
             f"char id={ord(glyph.character)} x={x} y={y} width={glyph.picture.width} height={glyph.picture.height}"
             f" xoffset={glyph.left} yoffset={glyph.top} xadvance={glyph.advance}"
         )
-    page.save(output_path(out, f"fonts/{name}.png"))
+    page.save(output_path(out, f"fonts/{name}.png"), optimize=True)
     output_path(out, f"fonts/{name}.fnt").write_text("\n".join(lines) + "\n")
 
 

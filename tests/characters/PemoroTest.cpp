@@ -60,7 +60,7 @@ TEST_F(PemoroTest, AccessoriesStayOnThroughEverythingThatFollows) {
     }
 }
 
-TEST_F(PemoroTest, ARhythmSeriesKeepsItsRhythmAndHoldsThePoseUntilItsEnd) {
+TEST_F(PemoroTest, ARhythmSeriesKeepsItsRhythmAndItsOwnDummyUntilItsEnd) {
     mascot->incrementTensionLevel();
     const Names start = queuedBy(Main::TAKE_RHYTHM_SERIES_START);
     const std::string rhythm = start.front();

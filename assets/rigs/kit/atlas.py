@@ -42,7 +42,7 @@ def write(out, name, pages):
         for region, (x, y) in places.items():
             page.paste(region.picture, (x, y))
             lines.append(f"region {region.name} {x} {y} {region.picture.width} {region.picture.height}")
-        page.save(output_path(out, f"animations/{file}"))
+        page.save(output_path(out, f"animations/{file}"), optimize=True)
     output_path(out, f"animations/{name}.atlas").write_text("\n".join(lines) + "\n")
 
 
