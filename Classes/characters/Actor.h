@@ -55,6 +55,8 @@ public:
     /// Mouths the active string letter by letter; each letter is heard on its "read letter" event. Returns the mouth
     /// track.
     int speakActiveStringSeparate();
+    /// Whether the mouth track holds speech, which new speech would cut off. It ends with only its closing animation.
+    bool isSpeaking() const { return animation->getAnimationNames(MOUTH_TRACK).size() > 1; }
     /// Plays the line for a "voice" event of the skeleton. An unknown name is logged.
     void voiceEventHandler(const std::string& name);
 

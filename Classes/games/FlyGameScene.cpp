@@ -64,9 +64,22 @@ void FlyGameScene::handleMascotEvents() {
 }
 
 void FlyGameScene::sayLetter(const std::string& letter) {
+    lettersToSay.push(letter);
+    sayNextLetterIfSilent();
+}
+
+void FlyGameScene::sayNextLetterIfSilent() {
+    if (lettersToSay.empty() || actor->isSpeaking())
+        return;
     const std::lock_guard lock(actorVoiceMutex);
-    actor->setActiveString(letter);
+    actor->setActiveString(lettersToSay.front());
     actor->runSubAction(Sub::SPEAK_ACTIVE_STRING_SEPARATE);
+    lettersToSay.pop();
+}
+
+void FlyGameScene::update(float) {
+    drawStringLines();
+    sayNextLetterIfSilent();
 }
 
 void FlyGameScene::actorCustomEvent(const TrackEntry& entry, const SkeletonEvent& event) {

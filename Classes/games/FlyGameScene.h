@@ -3,6 +3,8 @@
 #include "characters/PemoroFlying.h"
 #include "games/GameScene.h"
 
+#include <queue>
+
 /// Fly with Balloons: the mascot hangs under twenty balloons, and climbs when the five with the wanted letter are
 /// popped. Six questions win the game; five wrong balloons in one of them drop the mascot into the sea.
 ///
@@ -41,7 +43,7 @@ public:
     bool init(void* param);
 
     void onEnterTransitionDidFinish() override;
-    void update(float) override { drawStringLines(); }
+    void update(float seconds) override;
     void updateGameLevel() override { answerItemManager->setNumAnswerItems(20); }
     void updateGameState() override;
     void actorCustomEvent(const TrackEntry& entry, const SkeletonEvent& event) override;
@@ -119,7 +121,9 @@ private:
 
     void addFlyingMascot();
     void handleMascotEvents();
+    /// At once, or else after the letters that came before it.
     void sayLetter(const std::string& letter);
+    void sayNextLetterIfSilent();
 
     // Each step returns the state that follows it.
     GameState step();
@@ -155,6 +159,7 @@ private:
     Sprites particleAnchors, stringLineAnchors, backgroundClouds, backgroundObjects;
     Retained<DrawNode> drawNode;
     Retained<ParticleSystem> damageSmokeParticle;
+    std::queue<std::string> lettersToSay;
     bool isTraceStringActive = false;
     int numCorrectAnswers = 0, numWrongAnswers = 0, numQuestionsSolved = 0;
 

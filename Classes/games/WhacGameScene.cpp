@@ -75,7 +75,8 @@ void WhacGameScene::handleOwnEvents() {
         questionBoard->emphasizeWord();
     };
     actionEvents["speak search whac item comment"] = [this] {
-        actor->runSubAction(Sub::SPEAK_SEARCH_WHAC_ITEM_COMMENT);
+        isQuestionDue = true;
+        askIfDueAndSilent();
         isAnswerEnabled = areBlanksLeft();
     };
 }
@@ -95,13 +96,24 @@ void WhacGameScene::whack(Vec2 location) {
 // It cannot cut into the spelling of the word: that waits for the last mole to land, which takes longer.
 void WhacGameScene::readHitLetterSoon(const std::string& letter) {
     const auto read = [this, letter] {
+        --numUnreadHits;
         hitLetterToRead = letter;
         actor->runSubAction(Sub::READ_HIT_LETTER);
     };
+    ++numUnreadHits;
     run(sequence(delay(pauseBeforeReading), call(read)));
 }
 
+void WhacGameScene::askIfDueAndSilent() {
+    if (!isQuestionDue || numUnreadHits > 0 || actor->isSpeaking())
+        return;
+    isQuestionDue = false;
+    if (areBlanksLeft())
+        actor->runSubAction(Sub::SPEAK_SEARCH_WHAC_ITEM_COMMENT);
+}
+
 void WhacGameScene::update(float seconds) {
+    askIfDueAndSilent();
     updateTimer += seconds;
     if (updateTimer < upkeepInterval)
         return;

@@ -61,6 +61,8 @@ private:
 
     void whack(Vec2 location);
     void readHitLetterSoon(const std::string& letter);
+    /// The question waits until the letters that were hit before it have been read.
+    void askIfDueAndSilent();
     /// A blank counts as filled from the moment that its mole is hit.
     bool areBlanksLeft() const { return numCorrectAnsInCurrentQuestion < questionBoard->getNumBlankLetters(); }
 
@@ -80,4 +82,6 @@ private:
     Retained<QuestionBoard> questionBoard;
     /// Kept apart from the mascot's active string, which a prompt may change before the letter is read.
     std::string hitLetterToRead;
+    int numUnreadHits = 0;
+    bool isQuestionDue = false;
 };

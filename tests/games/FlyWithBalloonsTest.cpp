@@ -88,14 +88,25 @@ TEST(FlyWithBalloons, APoppedBalloonCountsOnce) {
     EXPECT_EQ(game.getVariationManager()->getNumTotalAnswers(), 1);
 }
 
-TEST(FlyWithBalloons, AsksForTheWantedLetterThoughAnotherIsPoppedInMidQuestion) {
-    PlayedApp app;
-    FlyGameScene& game = openAtFirstQuestion(app);
-    const std::string wanted = findAnswer(game, true)->answerString, wrong = findAnswer(game, false)->answerString;
-    ASSERT_TRUE(app.runUntil([&] { return app.soundsFrom("pemoro_lines").size() == 3; }, 10)); // the second "where is"
-    pop(app, game, "0");
-    app.runFor(2);
-    EXPECT_THAT(app.soundsFrom("letter_voices"), ElementsAre(wanted, wrong, wanted));
+TEST(FlyWithBalloons, SaysTheWantedAndAPoppedLetterOneAfterTheOtherWheneverThePopComes) {
+    bool hasPoppedAfterAsking = false;
+    for (int frames = 0; !hasPoppedAfterAsking; ++frames) { // from "where is" to just after its letter
+        SCOPED_TRACE(frames);
+        PlayedApp app;
+        FlyGameScene& game = openAtFirstQuestion(app);
+        const auto wanted = findAnswer(game, true)->answerString, wrong = findAnswer(game, false)->answerString;
+        ASSERT_TRUE(app.runUntil([&] { return app.soundsFrom("pemoro_lines").size() == 3; }, 10));
+        app.sounds.clear();
+        ASSERT_LT(frames, 120);
+        for (int frame = 0; frame < frames; ++frame)
+            app.step();
+        hasPoppedAfterAsking = !app.soundsFrom("letter_voices").empty();
+        app.tap(findAnswer(game, false));
+        app.runFor(0.25);
+        EXPECT_EQ(app.soundsFrom("letter_voices").size(), 1u) << "it talks over itself";
+        app.runFor(2);
+        EXPECT_THAT(app.soundsFrom("letter_voices"), testing::UnorderedElementsAre(wrong, wanted));
+    }
 }
 
 TEST(FlyWithBalloons, HelpsAChildWhoIsStuck) {

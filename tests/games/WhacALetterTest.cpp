@@ -133,6 +133,26 @@ TEST(WhacALetter, ReadsTheLetterHitEvenWhenAPromptComesBetween) {
     EXPECT_THAT(app.soundsFrom("letter_voices"), ElementsAre(letter));
 }
 
+TEST(WhacALetter, TheQuestionWaitsForTheReadingOfALetterHitJustBefore) {
+    for (int frames = 0; frames < 15; ++frames) { // through the pause before the reading, and into the reading
+        SCOPED_TRACE(frames);
+        WhacApp app;
+        app.ask("CAT", 1);
+        app.holdMoles(1.5f);
+        app.sounds.clear();
+        const std::string letter = app.findMole(false)->answerString;
+        app.tap(app.findMole(false));
+        for (int frame = 0; frame < frames; ++frame)
+            app.step();
+        app.game.actorCustomEvent({}, {.name = "action", .stringValue = "speak search whac item comment"});
+        app.runFor(0.25);
+        EXPECT_THAT(app.soundsFrom("letter_voices"), ElementsAre(letter));
+        EXPECT_THAT(app.soundsFrom("pemoro_lines"), testing::IsEmpty());
+        app.runFor(1);
+        EXPECT_THAT(app.soundsFrom("pemoro_lines"), ElementsAre(testing::StartsWith("where_is_whac")));
+    }
+}
+
 TEST(WhacALetter, OnlyTheRisenPartOfALetteredMoleCanBeHit) {
     WhacApp app;
     app.ask("CAT", 1);
