@@ -22,7 +22,8 @@ bool LetterAnswerItem::init(ItemType type, ColorType color, const std::string& l
 void LetterAnswerItem::spawn() {
     setScale(0);
     run(scaleTo(0.25f, spawnScaleX, spawnScaleY));
-    run(isReviewItem ? driftForever(1.2f, getContentSize().at(0, 0.1f), 3) : rockForever(randomInt(45, 65) / 100.0f, 8));
+    run(isReviewItem ? driftForever(1.2f, getContentSize().at(0, 0.1f), 3)
+                     : rockForever(randomInt(45, 65) / 100.0f, 8));
 }
 
 void LetterAnswerItem::onHit(int) {

@@ -74,7 +74,8 @@ Vec2 FlyGameScene::getEmptyBackgroundPos(bool initial) {
 /// To the nearest cloud, or to the next sky object.
 float FlyGameScene::distanceToScenery(Vec2 point) const {
     const bool isObjectLeft = backgroundObjectIndex < std::ssize(backgroundObjects);
-    float nearest = glm::distance(point, isObjectLeft ? backgroundObjects[backgroundObjectIndex]->getPosition() : Vec2());
+    float nearest =
+        glm::distance(point, isObjectLeft ? backgroundObjects[backgroundObjectIndex]->getPosition() : Vec2());
     for (const Sprite* cloud : backgroundClouds)
         nearest = std::min(nearest, glm::distance(point, cloud->getPosition()));
     return nearest;

@@ -13,12 +13,7 @@ extern const Player coasterPlayer;
 
 const std::vector<const Player*>& allPlayers() {
     static const std::vector<const Player*> players{
-        &letterPlayer,
-        &flyPlayer,
-        &whacPlayer,
-        &wordPlayer,
-        &tracePlayer,
-        &coasterPlayer,
+        &letterPlayer, &flyPlayer, &whacPlayer, &wordPlayer, &tracePlayer, &coasterPlayer,
     };
     return players;
 }
