@@ -2,6 +2,7 @@
 #include "playtest/Bench.h"
 #include "playtest/Monkey.h"
 #include "playtest/Robot.h"
+#include "playtest/Tour.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,15 @@ int play(const Player& player, AppOptions options, int mistakes) {
     return app.errors.empty() ? 0 : 1;
 }
 
+void addAppOptions(CLI::App& command, AppOptions& options) {
+    command.add_option("--screen", options.screen, "WIDTHxHEIGHT@INCHES")->check([](const std::string& screen) {
+        return parseScreen(screen) ? "" : "not a screen";
+    });
+    command.add_flag("--lowercase", options.isLowercase);
+    command.add_option("--seed", options.seed);
+    command.add_option("--shots", options.shotFolder, "Folder for a screenshot of each stage");
+}
+
 void addPlayCommand(CLI::App& program, int& exitCode) {
     static AppOptions options;
     static std::string game;
@@ -37,14 +47,16 @@ void addPlayCommand(CLI::App& program, int& exitCode) {
 
     auto* command = program.add_subcommand("play", "Plays one game from the launch to its end and home again");
     command->add_option("game", game)->required()->check(CLI::IsMember(players));
-    command->add_option("--screen", options.screen, "WIDTHxHEIGHT@INCHES")->check([](const std::string& screen) {
-        return parseScreen(screen) ? "" : "not a screen";
-    });
-    command->add_flag("--lowercase", options.isLowercase);
+    addAppOptions(*command, options);
     command->add_option("--mistakes", mistakes);
-    command->add_option("--seed", options.seed);
-    command->add_option("--shots", options.shotFolder, "Folder for a screenshot of each stage");
     command->callback([&] { exitCode = play(*players.at(game), options, mistakes); });
+}
+
+void addTourCommand(CLI::App& program, int& exitCode) {
+    static AppOptions options;
+    auto* command = program.add_subcommand("tour", "Visits every screen and window around the games");
+    addAppOptions(*command, options);
+    command->callback([&] { exitCode = runTour(options); });
 }
 
 void addMonkeyCommand(CLI::App& program, int& exitCode) {
@@ -64,6 +76,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     addPlayCommand(program, exitCode);
     addMonkeyCommand(program, exitCode);
+    addTourCommand(program, exitCode);
     program.add_subcommand("bench", "Measures speed and memory")->callback([&] { exitCode = runBench(); });
     CLI11_PARSE(program, argc, argv);
     return exitCode;
