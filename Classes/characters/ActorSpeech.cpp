@@ -55,12 +55,24 @@ std::string shapeOfLetter(char letter) {
     return "";
 }
 
+std::string shapeOfSound(Pronounce sound) {
+    if (const auto index = static_cast<std::size_t>(sound); index < std::size(pronounceShapes))
+        return std::string("SF speak en pronounce ") + pronounceShapes[index];
+    logFailure();
+    return "";
+}
+
 std::vector<std::string> shapesOfWord(const std::string& word) {
-    std::vector<std::string> shapes;
-    for (const Pronounce sound : CommonUtils::getInstance()->stringToPronounceVectorTable[word])
-        shapes.push_back(std::string("SF speak en pronounce ") + pronounceShapes[static_cast<int>(sound)]);
-    if (shapes.empty())
+    const std::vector<Pronounce> sounds = CommonUtils::getInstance()->stringToPronounceVectorTable[word];
+    if (sounds.empty())
         logFailure();
+    std::vector<std::string> shapes;
+    for (const Pronounce sound : sounds) {
+        const std::string shape = shapeOfSound(sound);
+        // A sound without a shape holds the one before it, so that the mouth keeps pace with the voice.
+        if (!shape.empty() || !shapes.empty())
+            shapes.push_back(shape.empty() ? shapes.back() : shape);
+    }
     return shapes;
 }
 

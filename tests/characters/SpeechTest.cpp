@@ -88,6 +88,15 @@ TEST_F(Speech, WhatCannotBeSaidIsLoggedAndSilent) {
     EXPECT_THAT(takeErrors(), SizeIs(2)) << "neither mouth shapes nor a voice";
     EXPECT_EQ(mascot->getActiveString(), "NOWORD");
 
+    auto& wordShapes = CommonUtils::getInstance()->stringToPronounceVectorTable;
+    wordShapes.insert_or_assign("ZZ", std::vector{Pronounce{99}, Pronounce::TH, Pronounce{15}});
+    mascot->setActiveString("ZZ");
+    mascot->runSubAction(Sub::SPEAK_ACTIVE_STRING_CONTINUOUS);
+    wordShapes.erase("ZZ");
+    EXPECT_THAT(takeErrors(), SizeIs(3)) << "two shapes that are none, and no voice";
+    EXPECT_THAT(track(Actor::MOUTH_TRACK), ElementsAre("SF speak en pronounce TH", "SF speak en pronounce TH",
+                                                       "SF clear track", "SF clear track"));
+
     mascot->voiceEventHandler("no such line");
     EXPECT_THAT(takeErrors(), SizeIs(1));
     EXPECT_THAT(heard(), IsEmpty());
