@@ -131,7 +131,9 @@ bool Pemoro::init() {
 
 void Pemoro::runMainAction(unsigned id) {
     const auto type = static_cast<PemoroMainActionType>(id);
-    if (plainActions.contains(type)) {
+    if (type > GOOD_BYE_LEFT) {
+        logFailure();
+    } else if (plainActions.contains(type)) {
         queue(plainActions.at(type));
     } else if (interruptingActions.contains(type)) {
         play(MAIN_TRACK, interruptingActions.at(type));
@@ -169,7 +171,7 @@ void Pemoro::queueMainAction(PemoroMainActionType type) {
     case WRONG: queue(wrongByStreak.draw(continuousWrongCount)); return queue("SF neutral");
     case REVIEW: return review("MF review ");
     case REVIEW_WORD: return review("MF review word ");
-    default: logFailure();
+    default: return; // the tables hold the others
     }
 }
 

@@ -39,6 +39,21 @@ constexpr ReactionByLevel bombReactions{"SF bomb 02", "SF bomb 02", "SF bomb 03"
 
 constexpr int roundsOfFalling = 15;
 
+/// 5 has no action.
+bool isMainAction(Main type) {
+    return type <= Main::GOOD_BYE && (type <= Main::SKIP_INTRODUCTION || type >= Main::ASCEND);
+}
+/// 5 and 6 have no action.
+bool isSubAction(Sub type) {
+    return type <= Sub::SPEAK_ACTIVE_STRING_SEPARATE && (type <= Sub::EYE_NORMAL || type >= Sub::CORRECT);
+}
+
+/// Null for a level out of range.
+const char* reactionAt(const ReactionByLevel& reactions, auto level) {
+    const auto index = static_cast<std::size_t>(level);
+    return index < reactions.size() ? reactions[index] : nullptr;
+}
+
 } // namespace
 
 bool PemoroFlying::init() {
@@ -51,7 +66,9 @@ bool PemoroFlying::init() {
 
 void PemoroFlying::runMainAction(unsigned id) {
     const auto type = static_cast<Main>(id);
-    if (plainActions.contains(type))
+    if (!isMainAction(type))
+        logFailure();
+    else if (plainActions.contains(type))
         queue(plainActions.at(type));
     else
         queueMainAction(type);
@@ -74,7 +91,7 @@ void PemoroFlying::queueMainAction(Main type) {
     case Main::CORRECT: return celebrate();
     case Main::SHOW_ANSWER_SIGN: return showAnswerSign();
     case Main::GOOD_BYE: return flyAway();
-    default: logFailure();
+    default: return; // the table holds the others
     }
 }
 
@@ -119,7 +136,9 @@ void PemoroFlying::showAnswerSign() {
 void PemoroFlying::runSubAction(unsigned id) {
     const auto type = static_cast<Sub>(id);
     int trackToClose = takeSubTrack();
-    if (plainSubActions.contains(type))
+    if (!isSubAction(type))
+        logFailure();
+    else if (plainSubActions.contains(type))
         play(trackToClose, plainSubActions.at(type));
     else
         trackToClose = playSubAction(type, trackToClose);
@@ -127,18 +146,17 @@ void PemoroFlying::runSubAction(unsigned id) {
 }
 
 int PemoroFlying::playSubAction(Sub type, int subTrack) {
-    const auto react = [&](const ReactionByLevel& reactions, auto level) {
-        if (const auto index = static_cast<std::size_t>(level); index < reactions.size())
-            play(subTrack, reactions[index]);
-        else
-            logFailure();
-    };
+    const char* reaction = nullptr;
     switch (type) {
     case Sub::SPEAK_ACTIVE_STRING_SEPARATE: return speakActiveStringSeparate();
-    case Sub::FACE_PEMORO: showTappedFace(subTrack); break;
-    case Sub::CORRECT: react(correctReactions, correctLevel); break;
-    case Sub::BOMB: react(bombReactions, bombLevel); break;
-    default: logFailure();
+    case Sub::FACE_PEMORO: showTappedFace(subTrack); return subTrack;
+    case Sub::CORRECT: reaction = reactionAt(correctReactions, correctLevel); break;
+    case Sub::BOMB: reaction = reactionAt(bombReactions, bombLevel); break;
+    default: return subTrack; // the table holds the others
     }
+    if (reaction)
+        play(subTrack, reaction);
+    else
+        logFailure();
     return subTrack;
 }

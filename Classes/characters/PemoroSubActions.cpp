@@ -44,12 +44,19 @@ const VariantsByLevel screamByTension{"MF scream", {
 }};
 // clang-format on
 
+/// 9 and 10 have no action.
+bool isSubAction(PemoroSubActionType type) {
+    return type <= FALL_SCREAM && (type <= EYE_NORMAL || type >= ATTACH_GLASSES);
+}
+
 } // namespace
 
 void Pemoro::runSubAction(unsigned id) {
     const auto type = static_cast<PemoroSubActionType>(id);
     int trackToClose = takeSubTrack();
-    if (faces.contains(type))
+    if (!isSubAction(type))
+        logFailure();
+    else if (faces.contains(type))
         play(trackToClose, faces.at(type));
     else if (lastingPoses.contains(type))
         play(lastingPoses.at(type).track, lastingPoses.at(type).animation);
@@ -79,7 +86,7 @@ int Pemoro::playSubAction(PemoroSubActionType type, int subTrack) {
         resetPose();
         queue("MF fall scream");
         return subTrack;
-    default: logFailure(); return subTrack;
+    default: return subTrack; // the tables hold the others
     }
 }
 

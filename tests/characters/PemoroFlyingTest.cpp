@@ -77,15 +77,17 @@ TEST_F(PemoroFlyingTest, GoodByeEndsInAStarWhereTheMascotVanished) {
 }
 
 TEST_F(PemoroFlyingTest, AnUnknownActionOrLevelIsLoggedAndTheGameGoesOn) {
+    const auto loggedIn = [](const std::string& function) { return HasSubstr(" function:" + function + " line:"); };
     mascot->setAscendLevel(AscendLevel{5});
     for (const Main action : {Main{5}, Main{20}, Main::ASCEND}) {
         mascot->runMainAction(action);
-        EXPECT_THAT(takeErrors(), SizeIs(1));
+        EXPECT_THAT(takeErrors(), ElementsAre(action == Main::ASCEND ? loggedIn("ascend") : loggedIn("runMainAction")));
         EXPECT_TRUE(finishMainAction());
     }
     mascot->setCorrectLevel(CorrectLevel{5});
     mascot->setBombLevel(BombLevel{-1});
     for (const Sub action : {Sub{5}, Sub{10}, Sub::CORRECT, Sub::BOMB})
         mascot->runSubAction(action);
-    EXPECT_THAT(takeErrors(), SizeIs(4));
+    EXPECT_THAT(takeErrors(), ElementsAre(loggedIn("runSubAction"), loggedIn("runSubAction"), loggedIn("playSubAction"),
+                                          loggedIn("playSubAction")));
 }

@@ -167,12 +167,13 @@ TEST_F(PemoroTest, TheHitBoxStandsOnItsFeet) {
 }
 
 TEST_F(PemoroTest, AnActionThatCannotRunIsLoggedAndTheGameGoesOn) {
+    const auto loggedIn = [](const std::string& function) { return HasSubstr(" function:" + function + " line:"); };
     for (const Main action : {Main{46}, Main::REPEAT_RHYTHM, Main::CORRECT_AND_GAZE}) {
         mascot->runMainAction(action);
-        EXPECT_THAT(takeErrors(), SizeIs(1));
+        EXPECT_THAT(takeErrors(), ElementsAre(action == Main{46} ? loggedIn("runMainAction") : HasSubstr("function:")));
         EXPECT_TRUE(finishMainAction());
     }
     for (const unsigned id : {9, 10, 29})
         mascot->runSubAction(id);
-    EXPECT_THAT(takeErrors(), SizeIs(3));
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(3), Each(loggedIn("runSubAction"))));
 }
