@@ -49,8 +49,8 @@ private:
     void reviewWordObject(AnswerActorType type);
     ParticleSystem* addParticlesAtWordObject(const std::string& file, Vec2 offset = {});
     void addSmoke();
-    /// Lets the smoke, if there is any, rise for `seconds` more and then drift away.
-    void endSmoke(float seconds);
+    /// Stops the smoke, if there is any, and lets it drift away.
+    void endSmoke();
 
     Retained<AnswerActor> answerActor;
     Retained<ParticleSystem> smokeParticle;

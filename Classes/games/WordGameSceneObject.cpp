@@ -17,7 +17,13 @@ const std::map<std::string, PemoroSubActionType> accessoryByAction{
 };
 
 constexpr float hurriedSmokeSpeed = 700;
-constexpr float secondsOfReviewSmoke = 1;
+/// Gone before the review brings the next thing.
+constexpr float secondsOfReviewSmoke = 2;
+constexpr float secondsToDriftAway = 2;
+
+Action* stopEmitting(ParticleSystem* particles) {
+    return call([particles] { particles->stop(); });
+}
 
 } // namespace
 
@@ -55,7 +61,7 @@ void WordGameScene::handleWordObjectAction(const std::string& action) {
         if (smokeParticle)
             smokeParticle->setSpeed(hurriedSmokeSpeed);
     } else if (action == "remove smoke particle") {
-        endSmoke(0);
+        endSmoke();
     } else {
         logFailure();
     }
@@ -67,7 +73,7 @@ void WordGameScene::reviewWordObject(AnswerActorType type) {
     answerActor->getAnimation()->run(scaleTo(0.6f, 1));
     if (type == AnswerActorType::SMOKE) {
         addSmoke();
-        endSmoke(secondsOfReviewSmoke);
+        smokeParticle->run(sequence(delay(secondsOfReviewSmoke), stopEmitting(smokeParticle), removeSelf()));
     }
 }
 
@@ -79,7 +85,7 @@ ParticleSystem* WordGameScene::addParticlesAtWordObject(const std::string& file,
 
 void WordGameScene::addSmoke() { setSmokeParticle(addParticlesAtWordObject("particles/smoke_particle.plist")); }
 
-void WordGameScene::endSmoke(float seconds) {
+void WordGameScene::endSmoke() {
     if (ParticleSystem* smoke = smokeParticle)
-        smoke->run(sequence(delay(seconds), call([smoke] { smoke->stop(); }), delay(2), removeSelf()));
+        smoke->run(sequence(stopEmitting(smoke), delay(secondsToDriftAway), removeSelf()));
 }

@@ -67,6 +67,21 @@ TEST(FindAWord, SmokeEventsDoNothingWithoutSmoke) {
     EXPECT_FALSE(game.getSmokeParticle());
 }
 
+TEST(FindAWord, TheSmokeOfAReviewedThingIsGoneBeforeTheNextThingComes) {
+    PlayedApp app;
+    WordGameScene& game = openWordGame(app);
+    app.robot.playUntil([&] { return game.getGameState() == WordGameScene::GameState::REVIEW; });
+    game.getAnswerItemManager()->setAnswerActorTypeHistory(std::vector(8, AnswerActorType::SMOKE));
+    std::size_t mostSmokes = 0;
+    app.onFrame = [&] {
+        const auto smokes = app.findAll<ParticleSystem>(
+            [](ParticleSystem* smoke) { return smoke->getFile().ends_with("smoke_particle.plist"); });
+        mostSmokes = std::max(mostSmokes, smokes.size());
+    };
+    app.robot.finishGame();
+    EXPECT_EQ(mostSmokes, 1u);
+}
+
 TEST(FindAWord, RowsStayApartAndOnScreen) {
     for (const char* screen : screensToCover) {
         for (int numRows = 2; numRows <= 4; ++numRows) {
