@@ -20,7 +20,7 @@ bool AiueoGameScene::init(void* param) {
         return false;
     addBackground("common/aiueo_game_background.png");
     addAnswerItemManager(this);
-    setUpQuiz(0.5f, 10);
+    setUpQuiz(0.5f, 10, -1);
     runOnAction("speak where is", Sub::SPEAK_WHERE_IS);
     setUpLevels(GameLevel::LEVEL_1, GameLevel::LEVEL_1, GameLevel::LEVEL_4);
     setBgmNames({"bgm_tension01", "bgm_tension02", "bgm_tension03", "bgm_tension04", "bgm_tension05"});

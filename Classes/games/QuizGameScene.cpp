@@ -6,10 +6,10 @@ constexpr int mostWrongForGood = 3;
 
 } // namespace
 
-void QuizGameScene::setUpQuiz(float mascotX, int mascotZ) {
+void QuizGameScene::setUpQuiz(float mascotX, int mascotZ, int shadowZ) {
     addPemoro(this, mascotZ);
     actor->setPosition(mascotX, 0.12f);
-    addMascotShadow(-1);
+    addMascotShadow(shadowZ);
     actionEvents["read question letter"] = [this] {
         actor->runSubAction(Sub::SPEAK_ACTIVE_STRING_SEPARATE);
         openAnswering();

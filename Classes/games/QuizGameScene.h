@@ -28,7 +28,8 @@ protected:
     explicit QuizGameScene(Rules rules) : rules(rules) {}
 
     /// Stands the mascot on the ground, at that fraction of the window's width, and starts listening for answers.
-    void setUpQuiz(float mascotX, int mascotZ);
+    /// `shadowZ` is the shadow's among the mascot's own children.
+    void setUpQuiz(float mascotX, int mascotZ, int shadowZ);
     void fadeMusic() { scheduleBgmFade(rules.fadeRepeats); }
     /// Counts the hit that the manager has judged, and ends the question if it was right. Returns whether it was.
     bool settleAnswer();

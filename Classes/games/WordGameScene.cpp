@@ -13,7 +13,7 @@ bool WordGameScene::init(void* param) {
         return false;
     addBackground("common/word_game_background.png", -255);
     addAnswerItemManager(this);
-    setUpQuiz(0.3f, -100);
+    setUpQuiz(0.3f, -100, -101);
     handleMascotEvents();
     addWordObject();
     setUpLevels(GameLevel::LEVEL_2, GameLevel::LEVEL_1, GameLevel::LEVEL_3);
