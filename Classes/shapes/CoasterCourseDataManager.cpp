@@ -3,12 +3,21 @@
 #include "services/CommonUtils.h"
 
 #include <ranges>
+#include <stdexcept>
 
 using enum CourseEvent;
 
 namespace {
 
 constexpr float tabletScale = 0.75f;
+
+/// As the map's own `at`, with the same message whichever standard library the game is built with.
+const Course& courseAt(const std::unordered_map<std::string, Course>& table, const std::string& key) {
+    const auto found = table.find(key);
+    if (found == table.end())
+        throw std::out_of_range("unordered_map::at: key not found");
+    return found->second;
+}
 
 Course scaledForScreen(Course course) {
     if (CommonUtils::isTablet()) {
@@ -36,13 +45,15 @@ CoasterCourseDataManager::CoasterCourseDataManager() {
     initCourseData_Stage4();
 }
 
-Course CoasterCourseDataManager::getFirstCourseData() const { return scaledForScreen(courseDataTable.at("first")); }
+Course CoasterCourseDataManager::getFirstCourseData() const {
+    return scaledForScreen(courseAt(courseDataTable, "first"));
+}
 
 Course CoasterCourseDataManager::getCourseData(const std::string& key) const {
-    Course course = courseDataTable.at(key);
+    Course course = courseAt(courseDataTable, key);
     const CoursePoint joint = course.back();
     // The station's first point is the joint itself.
-    for (const CoursePoint& point : courseDataTable.at("common") | std::views::drop(1))
+    for (const CoursePoint& point : courseAt(courseDataTable, "common") | std::views::drop(1))
         course.push_back({joint.x + point.x, joint.y + point.y, point.event});
     return scaledForScreen(std::move(course));
 }

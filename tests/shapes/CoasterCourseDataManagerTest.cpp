@@ -2,7 +2,7 @@
 
 #include "services/CommonUtils.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +179,9 @@ TEST_F(CoasterCourseDataManagerTest, TabletScalesPositionsButNotEventsOrTheTable
 
 TEST_F(CoasterCourseDataManagerTest, UnknownKeyIsOutOfRange) {
     for (const char* key : {"", "5_0", "1_3"})
-        EXPECT_THROW(manager.getCourseData(key), std::out_of_range) << key;
+        EXPECT_THAT([&] { manager.getCourseData(key); },
+                    testing::ThrowsMessage<std::out_of_range>(testing::StrEq("unordered_map::at: key not found")))
+            << key;
 }
 
 } // namespace
