@@ -81,11 +81,14 @@ TEST_F(CommonUtilsTest, TapClockRestartsAtEveryCallAndRunsWhilePaused) {
 
 TEST_F(CommonUtilsTest, EveryPreloadListNamesSoundsThatExistAndStopsTheMusic) {
     using enum SceneId;
-    for (const SceneId sceneId : {COMPANY_LOGO, TITLE, AIUEO_GAME, FLY_GAME, WHAC_GAME, WORD_GAME, WRITE_GAME}) {
+    const SceneId unlisted{2};
+    for (const SceneId sceneId :
+         {COMPANY_LOGO, TITLE, unlisted, AIUEO_GAME, FLY_GAME, WHAC_GAME, WORD_GAME, WRITE_GAME}) {
         utils->playSound("title_bgm", SoundType::BGM);
         utils->preloadAudioFiles(sceneId);
-        EXPECT_EQ(Audio::getInstance()->getMusic(), "");
+        EXPECT_EQ(Audio::getInstance()->getMusic(), "") << static_cast<int>(sceneId);
     }
+    EXPECT_THAT(takeErrors(), ElementsAre(failureIn("preloadAudioFiles")));
 }
 
 TEST_F(CommonUtilsTest, RecordKeepsTheLastSevenAnswersAndIsJudgedFromThree) {
