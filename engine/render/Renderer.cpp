@@ -32,6 +32,8 @@ constexpr const char* fragmentShader = R"(
     void main() { gl_FragColor = texture2D(picture, point) * tint; })";
 
 constexpr int verticesPerQuad = 6;
+/// Enough for the parts of a few balloons or moles, and a bound on the time spent looking.
+constexpr std::ptrdiff_t batchesLookedBack = 16;
 
 struct GlTexture : Texture::GpuCopy {
     GlTexture(GLuint name, std::weak_ptr<const bool> renderer) : name(name), renderer(std::move(renderer)) {}
@@ -115,38 +117,85 @@ void Renderer::render(const Canvas& canvas, const Rect& viewport) {
     uploadVertices(canvas);
     glEnable(GL_SCISSOR_TEST);
     const Vec2 low = viewport.origin, high = low + viewport.size.at(1, 1);
-    for (const auto& pass : canvas.getPasses()) {
-        const Vec2 shift = pass.offset / canvas.getWindowSize().at(1, 1) * (high - low);
+    for (std::size_t index = 0; index < canvas.getPasses().size(); ++index) {
+        const Vec2 shift = canvas.getPasses()[index].offset / canvas.getWindowSize().at(1, 1) * (high - low);
         clipTo(glm::max(low, low + shift), glm::min(high, high + shift));
-        drawPass(canvas, pass);
+        drawPass(index);
     }
 }
+
+namespace {
+
+/// Quads that share a texture and blending, drawn in one call.
+struct Batch {
+    Texture* texture;
+    bool blends;
+    std::vector<std::size_t> quads;
+    std::vector<Rect> bounds;
+
+    bool overlaps(const Rect& area) const {
+        return std::ranges::any_of(bounds, [&](const Rect& each) { return each.intersects(area); });
+    }
+};
+
+/// The pass's quads in an order that draws the same picture with fewer changes of texture: a quad joins an earlier
+/// run of its texture when nothing drawn in between overlaps it.
+std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass) {
+    std::vector<Batch> batches;
+    for (std::size_t index = pass.begin; index < pass.end; ++index) {
+        const auto& quad = canvas.getQuads()[index];
+        const Rect area = boundsOf(quad.corners);
+        const bool blends = needsBlending(quad);
+        auto joined = batches.end();
+        const auto farthest = batches.rbegin() + std::min<std::ptrdiff_t>(std::ssize(batches), batchesLookedBack);
+        for (auto batch = batches.rbegin(); batch != farthest; ++batch) {
+            if (batch->texture == quad.texture && batch->blends == blends) {
+                joined = std::prev(batch.base());
+                break;
+            }
+            if (batch->overlaps(area))
+                break;
+        }
+        if (joined == batches.end())
+            joined = batches.insert(batches.end(), {quad.texture, blends, {}, {}});
+        joined->quads.push_back(index);
+        joined->bounds.push_back(area);
+    }
+    return batches;
+}
+
+} // namespace
 
 void Renderer::uploadVertices(const Canvas& canvas) {
     const Vec2 toClipSpace = 2.0f / canvas.getWindowSize().at(1, 1);
     vertices.clear();
+    draws.clear();
+    passDraws.clear();
     for (const auto& pass : canvas.getPasses()) {
-        for (std::size_t index = pass.begin; index < pass.end; ++index) {
-            const auto& quad = canvas.getQuads()[index];
-            const auto [left, top, right, bottom] = quad.area;
-            const Corners texturePoints{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
-            for (const int corner : {0, 1, 2, 0, 2, 3})
-                vertices.push_back(
-                    {(quad.corners[corner] + pass.offset) * toClipSpace - 1.0f, texturePoints[corner], quad.color});
+        passDraws.push_back(draws.size());
+        for (const Batch& batch : batchesOf(canvas, pass)) {
+            draws.push_back({batch.texture, batch.blends, vertices.size(), batch.quads.size() * verticesPerQuad});
+            for (const std::size_t index : batch.quads)
+                addVertices(canvas.getQuads()[index], pass.offset * toClipSpace, toClipSpace);
         }
     }
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::drawPass(const Canvas& canvas, const Canvas::Pass& pass) {
-    const auto& quads = canvas.getQuads();
-    for (std::size_t begin = pass.begin, end = begin; begin < pass.end; begin = end) {
-        bind(quads[begin].texture);
-        const bool blends = needsBlending(quads[begin]);
-        while (end < pass.end && quads[end].texture == quads[begin].texture && needsBlending(quads[end]) == blends)
-            ++end;
-        blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, begin * verticesPerQuad, (end - begin) * verticesPerQuad);
+void Renderer::addVertices(const Canvas::Quad& quad, Vec2 shift, Vec2 toClipSpace) {
+    const auto [left, top, right, bottom] = quad.area;
+    const Corners texturePoints{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        vertices.push_back({quad.corners[corner] * toClipSpace + shift - 1.0f, texturePoints[corner], quad.color});
+}
+
+void Renderer::drawPass(std::size_t passIndex) {
+    const std::size_t end = passIndex + 1 < passDraws.size() ? passDraws[passIndex + 1] : draws.size();
+    for (std::size_t index = passDraws[passIndex]; index < end; ++index) {
+        const Draw& draw = draws[index];
+        bind(draw.texture);
+        draw.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, draw.firstVertex, draw.numVertices);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Draws canvases with OpenGL ES 2, one draw call for each run of quads that share a texture.
+/// Draws canvases with OpenGL ES 2, one draw call for each run of quads that share a texture. Quads that do not
+/// overlap what lies between them are drawn together, since changing textures costs more than drawing.
 /// Needs a current context for as long as it lives.
 class Renderer {
 public:
@@ -23,14 +24,24 @@ private:
         Color4F color;
     };
 
+    /// One draw call.
+    struct Draw {
+        Texture* texture;
+        bool blends;
+        std::size_t firstVertex, numVertices;
+    };
+
     void uploadVertices(const Canvas& canvas);
-    void drawPass(const Canvas& canvas, const Canvas::Pass& pass);
+    void addVertices(const Canvas::Quad& quad, Vec2 shift, Vec2 toClipSpace);
+    void drawPass(std::size_t passIndex);
     void bind(Texture* texture);
 
     std::shared_ptr<const bool> lifetime =
         std::make_shared<bool>(); ///< tells textures whether their copies still exist
     unsigned program = 0, vertexBuffer = 0, whiteTexture = 0;
     std::vector<Vertex> vertices;
+    std::vector<Draw> draws;
+    std::vector<std::size_t> passDraws; ///< the first draw of each pass
 };
 
 } // namespace engine

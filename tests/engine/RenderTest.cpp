@@ -59,6 +59,21 @@ TEST_F(RenderTest, NodesDrawByGlobalThenLocalZAndInheritNoLooks) {
     EXPECT_THAT(pixelAt(center), Shows(red));
 }
 
+TEST_F(RenderTest, PicturesDrawnTogetherKeepTheirOrderWhereTheyOverlap) {
+    Image{1, 1, {{255, 0, 0, 255}}}.savePng(folder.path / "red.png");
+    Image{1, 1, {{0, 255, 0, 255}}}.savePng(folder.path / "green.png");
+    // Red, green, red, green from left to right, each overlapping the next: the order must hold where they overlap,
+    // although the two reds, and the two greens, could otherwise be drawn together.
+    for (int column = 0; column < 4; ++column) {
+        Sprite* square = addSprite(column % 2 ? "green.png" : "red.png", 200);
+        square->setPosition(center + Vec2(150 * (column - 1.5f), 0));
+    }
+    for (int column = 0; column < 3; ++column) {
+        const Vec2 sharedPart = center + Vec2(150 * (column - 1.5f) + 75, 0);
+        EXPECT_THAT(pixelAt(sharedPart), Shows(column % 2 ? red : green)) << column;
+    }
+}
+
 TEST_F(RenderTest, AScaledPictureHasNoDarkFringe) {
     Image{2, 1, {{255, 255, 255, 255}, {0, 0, 0, 0}}}.savePng(folder.path / "edge.png");
     show(ColorLayer::create(Color3B::WHITE, 255));
