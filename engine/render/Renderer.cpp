@@ -126,7 +126,7 @@ void Renderer::render(const Canvas& canvas, const Rect& viewport) {
 
 namespace {
 
-/// Quads that share a texture and blending, drawn in one call.
+/// Quads that share a texture, drawn in one call.
 struct Batch {
     Texture* texture;
     bool blends;
@@ -149,7 +149,7 @@ std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass) {
         auto joined = batches.end();
         const auto farthest = batches.rbegin() + std::min<std::ptrdiff_t>(std::ssize(batches), batchesLookedBack);
         for (auto batch = batches.rbegin(); batch != farthest; ++batch) {
-            if (batch->texture == quad.texture && batch->blends == blends) {
+            if (batch->texture == quad.texture) {
                 joined = std::prev(batch.base());
                 break;
             }
@@ -157,7 +157,9 @@ std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass) {
                 break;
         }
         if (joined == batches.end())
-            joined = batches.insert(batches.end(), {quad.texture, blends, {}, {}});
+            joined = batches.insert(batches.end(), {quad.texture, false, {}, {}});
+        // Premultiplied alpha blends what covers its pixels to just what it would draw unblended.
+        joined->blends = joined->blends || blends;
         joined->quads.push_back(index);
         joined->bounds.push_back(area);
     }
