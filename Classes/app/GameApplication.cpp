@@ -44,6 +44,15 @@ void writeDefaults(Store* store) {
     store->setBoolForKey(checkTraceOrder, true);
 }
 
+/// A balloon is drawn as its base, its shade and its letter, one balloon after another.
+void shareBalloonTextures() {
+    std::vector<std::string> files{"fonts/letter_font.png"};
+    for (const char* kind : {"normal", "water", "heart", "cloud", "fly", "mini_normal"})
+        for (const char* layer : {"base", "shade"})
+            files.push_back(std::string("common/balloon_") + kind + "_" + layer + ".png");
+    Texture::shareGpuTexture(files);
+}
+
 void recordLaunch(Store* store) {
     store->setStringForKey(settingKey::language, "en");
     if (!store->getBoolForKey(settingKey::defaultValueAssigned))
@@ -69,6 +78,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     setUpScreen(director);
     Files::getInstance()->addSearchPath("images");
     Files::getInstance()->addSearchPath("animations");
+    shareBalloonTextures();
     recordLaunch(Store::getInstance());
     director->runWithScene(opensWordCoaster ? TitleScene::createSceneLeadingTo(game_serial_id::COASTER_GAME)
                                             : CompanyLogoScene::createScene());

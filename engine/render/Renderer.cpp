@@ -1,9 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/SharedTexture.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -35,17 +38,6 @@ constexpr int verticesPerQuad = 6;
 /// Enough for the parts of a few balloons or moles, and a bound on the time spent looking.
 constexpr std::ptrdiff_t batchesLookedBack = 16;
 
-struct GlTexture : Texture::GpuCopy {
-    GlTexture(GLuint name, std::weak_ptr<const bool> renderer) : name(name), renderer(std::move(renderer)) {}
-    ~GlTexture() override {
-        if (!renderer.expired())
-            glDeleteTextures(1, &name);
-    }
-
-    GLuint name;
-    std::weak_ptr<const bool> renderer;
-};
-
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -76,6 +68,74 @@ GLuint upload(const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     return name;
+}
+
+} // namespace
+
+/// Where the GPU keeps a picture: a texture of its own, or a place in one that it shares.
+struct GpuPicture : Texture::GpuCopy {
+    GLuint name = 0;
+    /// The picture's top left corner and size in the texture, in fractions of the texture's size.
+    Vec2 origin{0, 0}, scale{1, 1};
+    /// False once the renderer that made it, and so its texture, is gone.
+    virtual bool isCurrent() const = 0;
+};
+
+namespace {
+
+struct OwnTexture : GpuPicture {
+    OwnTexture(GLuint textureName, std::weak_ptr<const bool> renderer) : renderer(std::move(renderer)) {
+        name = textureName;
+    }
+    ~OwnTexture() override {
+        if (isCurrent())
+            glDeleteTextures(1, &name);
+    }
+    bool isCurrent() const override { return !renderer.expired(); }
+
+    std::weak_ptr<const bool> renderer;
+};
+
+} // namespace
+
+/// Lives while one of the pictures that share it is on the GPU.
+struct Renderer::SharedTexture {
+    SharedTexture(const PackedPictures& packed, std::weak_ptr<const bool> renderer)
+        : name(upload(packed.image)), places(packed.places), renderer(std::move(renderer)) {}
+    ~SharedTexture() {
+        if (!renderer.expired())
+            glDeleteTextures(1, &name);
+    }
+
+    GLuint name;
+    std::map<std::string, PackedPictures::Place> places;
+    std::weak_ptr<const bool> renderer;
+};
+
+namespace {
+
+struct PictureInSharedTexture : GpuPicture {
+    PictureInSharedTexture(std::shared_ptr<Renderer::SharedTexture> shared, const PackedPictures::Place& place)
+        : texture(std::move(shared)) {
+        name = texture->name;
+        origin = place.origin;
+        scale = place.scale;
+    }
+    bool isCurrent() const override { return !texture->renderer.expired(); }
+
+    std::shared_ptr<Renderer::SharedTexture> texture;
+};
+
+/// Decodes `texture` and the other pictures that share its GPU texture.
+std::map<std::string, Image> decodeTogether(Texture& texture, const std::vector<std::string>& files) {
+    std::map<std::string, Image> pictures;
+    for (const std::string& file : files) {
+        if (file == texture.getFile())
+            pictures[file] = texture.decode();
+        else if (const auto other = Texture::load(file))
+            pictures[file] = other->decode();
+    }
+    return pictures;
 }
 
 bool needsBlending(const Canvas::Quad& quad) { return quad.color.a < 1 || (quad.texture && !quad.texture->isOpaque()); }
@@ -128,7 +188,7 @@ namespace {
 
 /// Quads that share a texture, drawn in one call.
 struct Batch {
-    Texture* texture;
+    GLuint texture;
     bool blends;
     std::vector<std::size_t> quads;
     std::vector<Rect> bounds;
@@ -140,16 +200,17 @@ struct Batch {
 
 /// The pass's quads in an order that draws the same picture with fewer changes of texture: a quad joins an earlier
 /// run of its texture when nothing drawn in between overlaps it.
-std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass) {
+std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass, const std::vector<GLuint>& textures) {
     std::vector<Batch> batches;
     for (std::size_t index = pass.begin; index < pass.end; ++index) {
         const auto& quad = canvas.getQuads()[index];
+        const GLuint texture = textures[index - pass.begin];
         const Rect area = boundsOf(quad.corners);
         const bool blends = needsBlending(quad);
         auto joined = batches.end();
         const auto farthest = batches.rbegin() + std::min<std::ptrdiff_t>(std::ssize(batches), batchesLookedBack);
         for (auto batch = batches.rbegin(); batch != farthest; ++batch) {
-            if (batch->texture == quad.texture) {
+            if (batch->texture == texture) {
                 joined = std::prev(batch.base());
                 break;
             }
@@ -157,7 +218,7 @@ std::vector<Batch> batchesOf(const Canvas& canvas, const Canvas::Pass& pass) {
                 break;
         }
         if (joined == batches.end())
-            joined = batches.insert(batches.end(), {quad.texture, false, {}, {}});
+            joined = batches.insert(batches.end(), {texture, false, {}, {}});
         // Premultiplied alpha blends what covers its pixels to just what it would draw unblended.
         joined->blends = joined->blends || blends;
         joined->quads.push_back(index);
@@ -174,19 +235,30 @@ void Renderer::uploadVertices(const Canvas& canvas) {
     draws.clear();
     passDraws.clear();
     for (const auto& pass : canvas.getPasses()) {
+        std::vector<const GpuPicture*> pictures;
+        std::vector<GLuint> textures;
+        for (std::size_t index = pass.begin; index < pass.end; ++index) {
+            Texture* texture = canvas.getQuads()[index].texture;
+            pictures.push_back(texture ? &pictureOf(*texture) : nullptr);
+            textures.push_back(texture ? pictures.back()->name : whiteTexture);
+        }
         passDraws.push_back(draws.size());
-        for (const Batch& batch : batchesOf(canvas, pass)) {
+        for (const Batch& batch : batchesOf(canvas, pass, textures)) {
             draws.push_back({batch.texture, batch.blends, vertices.size(), batch.quads.size() * verticesPerQuad});
             for (const std::size_t index : batch.quads)
-                addVertices(canvas.getQuads()[index], pass.offset * toClipSpace, toClipSpace);
+                addVertices(canvas.getQuads()[index], pictures[index - pass.begin], pass.offset * toClipSpace,
+                            toClipSpace);
         }
     }
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::addVertices(const Canvas::Quad& quad, Vec2 shift, Vec2 toClipSpace) {
+void Renderer::addVertices(const Canvas::Quad& quad, const GpuPicture* picture, Vec2 shift, Vec2 toClipSpace) {
     const auto [left, top, right, bottom] = quad.area;
-    const Corners texturePoints{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    Corners texturePoints{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    if (picture)
+        for (Vec2& point : texturePoints)
+            point = picture->origin + point * picture->scale;
     for (const int corner : {0, 1, 2, 0, 2, 3})
         vertices.push_back({quad.corners[corner] * toClipSpace + shift - 1.0f, texturePoints[corner], quad.color});
 }
@@ -195,20 +267,28 @@ void Renderer::drawPass(std::size_t passIndex) {
     const std::size_t end = passIndex + 1 < passDraws.size() ? passDraws[passIndex + 1] : draws.size();
     for (std::size_t index = passDraws[passIndex]; index < end; ++index) {
         const Draw& draw = draws[index];
-        bind(draw.texture);
+        glBindTexture(GL_TEXTURE_2D, draw.texture);
         draw.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, draw.firstVertex, draw.numVertices);
     }
 }
 
-void Renderer::bind(Texture* texture) {
-    if (!texture)
-        return glBindTexture(GL_TEXTURE_2D, whiteTexture);
-    const auto* copy = static_cast<GlTexture*>(texture->gpuCopy.get());
-    if (copy && !copy->renderer.expired())
-        glBindTexture(GL_TEXTURE_2D, copy->name);
-    else
-        texture->gpuCopy = std::make_unique<GlTexture>(upload(texture->decode()), lifetime);
+const GpuPicture& Renderer::pictureOf(Texture& texture) {
+    if (const auto* copy = static_cast<const GpuPicture*>(texture.gpuCopy.get()); copy && copy->isCurrent())
+        return *copy;
+    if (const auto sharers = texture.getSharers()) {
+        std::shared_ptr<SharedTexture> shared = sharedTextures[sharers].lock();
+        if (!shared) {
+            shared = std::make_shared<SharedTexture>(PackedPictures::pack(decodeTogether(texture, *sharers)), lifetime);
+            sharedTextures[sharers] = shared;
+        }
+        if (const auto place = shared->places.find(texture.getFile()); place != shared->places.end()) {
+            texture.gpuCopy = std::make_unique<PictureInSharedTexture>(shared, place->second);
+            return static_cast<const GpuPicture&>(*texture.gpuCopy);
+        }
+    }
+    texture.gpuCopy = std::make_unique<OwnTexture>(upload(texture.decode()), lifetime);
+    return static_cast<const GpuPicture&>(*texture.gpuCopy);
 }
 
 Image Renderer::readPixels(const Rect& viewport) {

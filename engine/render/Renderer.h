@@ -2,7 +2,11 @@
 
 #include "engine/render/Canvas.h"
 
+#include <map>
+
 namespace engine {
+
+struct GpuPicture;
 
 /// Draws canvases with OpenGL ES 2, one draw call for each run of quads that share a texture. Quads that do not
 /// overlap what lies between them are drawn together, since changing textures costs more than drawing.
@@ -18,6 +22,8 @@ public:
     /// What was last rendered there.
     static Image readPixels(const Rect& viewport);
 
+    struct SharedTexture;
+
 private:
     struct Vertex {
         Vec2 position, texturePoint;
@@ -26,15 +32,16 @@ private:
 
     /// One draw call.
     struct Draw {
-        Texture* texture;
+        unsigned texture;
         bool blends;
         std::size_t firstVertex, numVertices;
     };
 
     void uploadVertices(const Canvas& canvas);
-    void addVertices(const Canvas::Quad& quad, Vec2 shift, Vec2 toClipSpace);
+    void addVertices(const Canvas::Quad& quad, const GpuPicture* picture, Vec2 shift, Vec2 toClipSpace);
     void drawPass(std::size_t passIndex);
-    void bind(Texture* texture);
+    /// Uploads the picture, and any that share its texture, if it has no copy of this renderer's yet.
+    const GpuPicture& pictureOf(Texture& texture);
 
     std::shared_ptr<const bool> lifetime =
         std::make_shared<bool>(); ///< tells textures whether their copies still exist
@@ -42,6 +49,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<Draw> draws;
     std::vector<std::size_t> passDraws; ///< the first draw of each pass
+    std::map<std::shared_ptr<const std::vector<std::string>>, std::weak_ptr<SharedTexture>> sharedTextures;
 };
 
 } // namespace engine

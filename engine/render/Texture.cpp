@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 namespace engine {
 namespace {
@@ -35,7 +36,23 @@ Image decodeOnOwnThread(const std::string& path) {
     return Image::loadPng(path);
 }
 
+std::map<std::string, std::shared_ptr<const std::vector<std::string>>>& sharersByFile() {
+    static std::map<std::string, std::shared_ptr<const std::vector<std::string>>> sharers;
+    return sharers;
+}
+
 } // namespace
+
+void Texture::shareGpuTexture(const std::vector<std::string>& files) {
+    const auto sharers = std::make_shared<const std::vector<std::string>>(files);
+    for (const std::string& file : files)
+        sharersByFile()[file] = sharers;
+}
+
+std::shared_ptr<const std::vector<std::string>> Texture::getSharers() const {
+    const auto found = sharersByFile().find(file);
+    return found == sharersByFile().end() ? nullptr : found->second;
+}
 
 Texture::Texture(const std::string& file) : file(file), path(requireAsset(file)) {
     PngHeader header{};

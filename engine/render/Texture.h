@@ -5,6 +5,8 @@
 
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,12 @@ public:
     static void dropUnused();
     /// While on, loading a texture starts decoding it on another core, to be ready by the time it is drawn.
     static void setDecodesAhead(bool isOn) { decodesAhead = isOn; }
+    /// Asks that these pictures share one texture on the GPU, since they are drawn one after another (a balloon, its
+    /// shade and its letter) and a software renderer spends more on changing textures than on drawing small ones.
+    /// Files by the names they are loaded by; those that are missing are left out.
+    static void shareGpuTexture(const std::vector<std::string>& files);
+    /// The files whose pictures share this one's GPU texture, itself among them. Null for none.
+    std::shared_ptr<const std::vector<std::string>> getSharers() const;
 
     const std::string& getFile() const { return file; }
     Size getPixelSize() const { return pixelSize; }

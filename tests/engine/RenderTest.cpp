@@ -74,6 +74,29 @@ TEST_F(RenderTest, PicturesDrawnTogetherKeepTheirOrderWhereTheyOverlap) {
     }
 }
 
+TEST_F(RenderTest, PicturesThatShareATextureShowJustThemselvesToTheirEdges) {
+    Image{2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}}}.savePng(folder.path /
+                                                                                                  "shared_a.png");
+    Image{1, 1, {{255, 255, 255, 255}}}.savePng(folder.path / "shared_b.png");
+    Texture::shareGpuTexture({"shared_a.png", "shared_b.png", "shared_missing.png"});
+    Sprite* quarters = addSprite("shared_a.png", 100);
+    quarters->setPosition(center - Vec2(300, 0));
+    Sprite* white = addSprite("shared_b.png", 200);
+    white->setPosition(center + Vec2(300, 0));
+    white->setFlippedX(true);
+    struct Case {
+        Vec2 point;
+        Color3B color;
+    };
+    const Case cases[] = {
+        {quarters->getPosition() + Vec2(-95, 95), red},         {quarters->getPosition() + Vec2(95, 95), green},
+        {quarters->getPosition() + Vec2(-95, -95), blue},       {quarters->getPosition() + Vec2(95, -95), blue},
+        {white->getPosition() + Vec2(-95, 95), Color3B::WHITE}, {white->getPosition() + Vec2(95, -95), Color3B::WHITE}};
+    for (const auto& [point, color] : cases)
+        EXPECT_THAT(pixelAt(point), Shows(color)) << point.x << ", " << point.y;
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("shared_missing.png")));
+}
+
 TEST_F(RenderTest, AScaledPictureHasNoDarkFringe) {
     Image{2, 1, {{255, 255, 255, 255}, {0, 0, 0, 0}}}.savePng(folder.path / "edge.png");
     show(ColorLayer::create(Color3B::WHITE, 255));
