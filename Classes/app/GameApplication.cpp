@@ -44,13 +44,17 @@ void writeDefaults(Store* store) {
     store->setBoolForKey(checkTraceOrder, true);
 }
 
-/// A balloon is drawn as its base, its shade and its letter, one balloon after another.
-void shareBalloonTextures() {
-    std::vector<std::string> files{"fonts/letter_font.png"};
+/// Pictures that are drawn one after another share a texture: a balloon's base, shade and letter; a mole's hole,
+/// body and face.
+void shareTextures() {
+    std::vector<std::string> balloons{"fonts/letter_font.png"};
     for (const char* kind : {"normal", "water", "heart", "cloud", "fly", "mini_normal"})
         for (const char* layer : {"base", "shade"})
-            files.push_back(std::string("common/balloon_") + kind + "_" + layer + ".png");
-    Texture::shareGpuTexture(files);
+            balloons.push_back(std::string("common/balloon_") + kind + "_" + layer + ".png");
+    Texture::shareGpuTexture(balloons);
+    Texture::shareGpuTexture({"common/whac_game/hole_base.png", "common/whac_game/hole_cover.png",
+                              "common/whac_game/whac_item_base.png", "MoleEye.png", "MolePupil.png", "MoleNose.png",
+                              "MoleWhiskerLeft.png", "MoleWhiskerRight.png"});
 }
 
 void recordLaunch(Store* store) {
@@ -78,7 +82,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     setUpScreen(director);
     Files::getInstance()->addSearchPath("images");
     Files::getInstance()->addSearchPath("animations");
-    shareBalloonTextures();
+    shareTextures();
     recordLaunch(Store::getInstance());
     director->runWithScene(opensWordCoaster ? TitleScene::createSceneLeadingTo(game_serial_id::COASTER_GAME)
                                             : CompanyLogoScene::createScene());
