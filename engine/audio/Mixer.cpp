@@ -14,7 +14,7 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int samplesPerBuffer = 512; // 12 ms
 constexpr int channelsAtATime = 32;
-constexpr std::size_t effectBytesKept = 10 << 20; // a minute of sound
+constexpr std::size_t effectBytesKept = 8 << 20; // 45 s of sound, a game's voices and effects
 
 template <class T>
 T* orThrow(T* loaded) {

@@ -100,8 +100,8 @@ struct OwnTexture : GpuPicture {
 
 /// Lives while one of the pictures that share it is on the GPU.
 struct Renderer::SharedTexture {
-    SharedTexture(const PackedPictures& packed, std::weak_ptr<const bool> renderer)
-        : name(upload(packed.image)), places(packed.places), renderer(std::move(renderer)) {}
+    SharedTexture(const std::pair<Image, PackedPictures>& packed, std::weak_ptr<const bool> renderer)
+        : name(upload(packed.first)), places(packed.second.places), renderer(std::move(renderer)) {}
     ~SharedTexture() {
         if (!renderer.expired())
             glDeleteTextures(1, &name);
@@ -126,16 +126,22 @@ struct PictureInSharedTexture : GpuPicture {
     std::shared_ptr<Renderer::SharedTexture> texture;
 };
 
-/// Decodes `texture` and the other pictures that share its GPU texture.
-std::map<std::string, Image> decodeTogether(Texture& texture, const std::vector<std::string>& files) {
-    std::map<std::string, Image> pictures;
+/// `texture` and the other pictures that share its GPU texture in one image, decoded one at a time.
+std::pair<Image, PackedPictures> packTogether(Texture& texture, const std::vector<std::string>& files) {
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::map<std::string, glm::ivec2> sizes;
     for (const std::string& file : files) {
-        if (file == texture.getFile())
-            pictures[file] = texture.decode();
-        else if (const auto other = Texture::load(file))
-            pictures[file] = other->decode();
+        const auto other = file == texture.getFile() ? nullptr : Texture::load(file);
+        if (Texture* member = file == texture.getFile() ? &texture : other.get()) {
+            textures[file] = other;
+            sizes[file] = glm::ivec2(member->getPixelSize().width, member->getPixelSize().height);
+        }
     }
-    return pictures;
+    PackedPictures packed = PackedPictures::layOut(sizes);
+    Image image{packed.width, packed.height, std::vector<Image::Pixel>(std::size_t(packed.width) * packed.height)};
+    for (const auto& [file, other] : textures)
+        packed.copyInto(image, file, other ? other->decode() : texture.decode());
+    return {std::move(image), std::move(packed)};
 }
 
 bool needsBlending(const Canvas::Quad& quad) { return quad.color.a < 1 || (quad.texture && !quad.texture->isOpaque()); }
@@ -279,7 +285,7 @@ const GpuPicture& Renderer::pictureOf(Texture& texture) {
     if (const auto sharers = texture.getSharers()) {
         std::shared_ptr<SharedTexture> shared = sharedTextures[sharers].lock();
         if (!shared) {
-            shared = std::make_shared<SharedTexture>(PackedPictures::pack(decodeTogether(texture, *sharers)), lifetime);
+            shared = std::make_shared<SharedTexture>(packTogether(texture, *sharers), lifetime);
             sharedTextures[sharers] = shared;
         }
         if (const auto place = shared->places.find(texture.getFile()); place != shared->places.end()) {
