@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Occlusion.h"
 #include "engine/render/SharedTexture.h"
 
 #include <GLES2/gl2.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -35,6 +37,8 @@ constexpr const char* fragmentShader = R"(
     void main() { gl_FragColor = texture2D(picture, point) * tint; })";
 
 constexpr int verticesPerQuad = 6;
+/// Of the window: a quad this big or bigger is worth not drawing where it is hidden.
+constexpr float bigShare = 0.1f;
 /// Enough for the parts of a few balloons or moles, and a bound on the time spent looking.
 constexpr std::ptrdiff_t batchesLookedBack = 16;
 
@@ -79,6 +83,9 @@ struct GpuPicture : Texture::GpuCopy {
     Vec2 origin{0, 0}, scale{1, 1};
     /// False once the renderer that made it, and so its texture, is gone.
     virtual bool isCurrent() const = 0;
+
+    /// What of the picture, in fractions of its size from its top left, hides what lies under it.
+    std::optional<Rect> opaqueMiddle;
 };
 
 namespace {
@@ -142,6 +149,11 @@ std::pair<Image, PackedPictures> packTogether(Texture& texture, const std::vecto
     for (const auto& [file, other] : textures)
         packed.copyInto(image, file, other ? other->decode() : texture.decode());
     return {std::move(image), std::move(packed)};
+}
+
+float areaOf(const Corners& corners) {
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    return std::abs(across.x * up.y - across.y * up.x);
 }
 
 bool needsBlending(const Canvas::Quad& quad) { return quad.color.a < 1 || (quad.texture && !quad.texture->isOpaque()); }
@@ -248,15 +260,42 @@ void Renderer::uploadVertices(const Canvas& canvas) {
             pictures.push_back(texture ? &pictureOf(*texture) : nullptr);
             textures.push_back(texture ? pictures.back()->name : whiteTexture);
         }
+        const auto uncovered = uncoveredParts(canvas, pass, pictures);
         passDraws.push_back(draws.size());
         for (const Batch& batch : batchesOf(canvas, pass, textures)) {
-            draws.push_back({batch.texture, batch.blends, vertices.size(), batch.quads.size() * verticesPerQuad});
-            for (const std::size_t index : batch.quads)
-                addVertices(canvas.getQuads()[index], pictures[index - pass.begin], pass.offset * toClipSpace,
-                            toClipSpace);
+            const std::size_t firstVertex = vertices.size();
+            for (const std::size_t index : batch.quads) {
+                const GpuPicture* picture = pictures[index - pass.begin];
+                const auto& parts = uncovered[index - pass.begin];
+                if (!parts)
+                    addVertices(canvas.getQuads()[index], picture, pass.offset * toClipSpace, toClipSpace);
+                for (const Canvas::Quad& part : parts.value_or(std::vector<Canvas::Quad>{}))
+                    addVertices(part, picture, pass.offset * toClipSpace, toClipSpace);
+            }
+            draws.push_back({batch.texture, batch.blends, firstVertex, vertices.size() - firstVertex});
         }
     }
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+/// For each big quad of the pass that a later one hides in part, the parts of it that show; empty for the others.
+std::vector<std::optional<std::vector<Canvas::Quad>>>
+Renderer::uncoveredParts(const Canvas& canvas, const Canvas::Pass& pass,
+                         const std::vector<const GpuPicture*>& pictures) {
+    const float bigArea = bigShare * canvas.getWindowSize().width * canvas.getWindowSize().height;
+    const auto quadAt = [&](std::size_t index) -> const Canvas::Quad& { return canvas.getQuads()[pass.begin + index]; };
+    std::vector<std::pair<std::size_t, Rect>> covers;
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        if (pictures[index] && pictures[index]->opaqueMiddle)
+            if (const auto cover = coverOf(quadAt(index), *pictures[index]->opaqueMiddle);
+                cover && cover->size.width * cover->size.height >= bigArea)
+                covers.emplace_back(index, *cover);
+    std::vector<std::optional<std::vector<Canvas::Quad>>> uncovered(pictures.size());
+    for (const auto& [coverIndex, cover] : covers)
+        for (std::size_t index = 0; index < coverIndex; ++index)
+            if (!uncovered[index] && areaOf(quadAt(index).corners) >= bigArea)
+                uncovered[index] = partsOutside(quadAt(index), cover);
+    return uncovered;
 }
 
 void Renderer::addVertices(const Canvas::Quad& quad, const GpuPicture* picture, Vec2 shift, Vec2 toClipSpace) {
@@ -293,7 +332,10 @@ const GpuPicture& Renderer::pictureOf(Texture& texture) {
             return static_cast<const GpuPicture&>(*texture.gpuCopy);
         }
     }
-    texture.gpuCopy = std::make_unique<OwnTexture>(upload(texture.decode()), lifetime);
+    const Image image = texture.decode();
+    auto own = std::make_unique<OwnTexture>(upload(image), lifetime);
+    own->opaqueMiddle = opaqueMiddleOf(image);
+    texture.gpuCopy = std::move(own);
     return static_cast<const GpuPicture&>(*texture.gpuCopy);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -38,6 +39,8 @@ private:
     };
 
     void uploadVertices(const Canvas& canvas);
+    std::vector<std::optional<std::vector<Canvas::Quad>>>
+    uncoveredParts(const Canvas& canvas, const Canvas::Pass& pass, const std::vector<const GpuPicture*>& pictures);
     void addVertices(const Canvas::Quad& quad, const GpuPicture* picture, Vec2 shift, Vec2 toClipSpace);
     void drawPass(std::size_t passIndex);
     /// Uploads the picture, and any that share its texture, if it has no copy of this renderer's yet.

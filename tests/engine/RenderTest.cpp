@@ -97,6 +97,28 @@ TEST_F(RenderTest, PicturesThatShareATextureShowJustThemselvesToTheirEdges) {
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("shared_missing.png")));
 }
 
+TEST_F(RenderTest, WhatACardHidesIsLeftOutButWhatShowsAroundItIsNot) {
+    Image{1, 1, {{255, 0, 0, 255}}}.savePng(folder.path / "ground.png");
+    // A blue card whose corners are clear, big enough to hide what lies under its middle.
+    Image card{300, 300, std::vector<Image::Pixel>(300 * 300, {0, 0, 255, 255})};
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (std::min(x, 299 - x) < 10 && std::min(y, 299 - y) < 10)
+                card.pixels[y * 300 + x] = {0, 0, 0, 0};
+    card.savePng(folder.path / "card.png");
+    addSprite("ground.png", 2000);
+    Sprite* cardSprite = addSprite("card.png", 2);
+    const Vec2 corner = center + Vec2(-295, 295), middle = center, beside = center + Vec2(-320, 0);
+    for (const bool isFlipped : {false, true}) {
+        cardSprite->setFlippedX(isFlipped);
+        EXPECT_THAT(pixelAt(corner), Shows(red));
+        EXPECT_THAT(pixelAt(middle), Shows(blue));
+        EXPECT_THAT(pixelAt(beside), Shows(red));
+    }
+    cardSprite->setOpacity(128);
+    EXPECT_THAT(pixelAt(middle), Shows(Color3B{127, 0, 128}));
+}
+
 TEST_F(RenderTest, AScaledPictureHasNoDarkFringe) {
     Image{2, 1, {{255, 255, 255, 255}, {0, 0, 0, 0}}}.savePng(folder.path / "edge.png");
     show(ColorLayer::create(Color3B::WHITE, 255));
