@@ -22,7 +22,8 @@ std::optional<View> parseScreen(const std::string& text) {
                             inches >= fewestInches && inches <= mostInches;
     if (!isWellFormed || !isPossible)
         return std::nullopt;
-    return View{"", {float(width), float(height)}, static_cast<int>(std::hypot(width, height) / inches)};
+    // Rounded, not cut: cut, the whole dots per inch make the screen larger, and a 6.49 inch phone a tablet.
+    return View{"", {float(width), float(height)}, static_cast<int>(std::lround(std::hypot(width, height) / inches))};
 }
 
 } // namespace engine
