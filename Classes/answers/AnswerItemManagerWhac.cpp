@@ -20,7 +20,7 @@ WhacAnswerItem* createMole(const std::string& letter, bool isDummy) {
 std::vector<WhacAnswerItem*> molesIn(const AnswerItems& items, WhacAnsItemStatus status) {
     std::vector<WhacAnswerItem*> moles;
     for (AnswerItem* item : items)
-        if (auto* mole = dynamic_cast<WhacAnswerItem*>(item); mole && mole->status == status)
+        if (auto* mole = dynamic_cast<WhacAnswerItem*>(item); mole && mole->itemStatus == status)
             moles.push_back(mole);
     return moles;
 }

@@ -90,7 +90,7 @@ void WhacAnswerItem::setPositionAndMask(Vec2 position) {
 }
 
 bool WhacAnswerItem::checkHit(Vec2 point) {
-    if (isDummy || isAnswered || status != WhacAnsItemStatus::PEEKED)
+    if (isDummy || isAnswered || itemStatus != WhacAnsItemStatus::PEEKED)
         return false;
     isAnswered = getBoundingBox().contains(point) && point.y >= maskPositionY;
     return isAnswered;

@@ -70,7 +70,7 @@ public:
     virtual QuestionBoard* getQuestionBoard() const { return questionBoard; }
     virtual void setQuestionBoard(QuestionBoard* board) { questionBoard = board; }
 
-    WhacAnsItemStatus status = WhacAnsItemStatus::NONE;
+    WhacAnsItemStatus itemStatus = WhacAnsItemStatus::NONE;
     /// The lowest y, in the parent's space, at which a touch hits the mole.
     float maskPositionY = 0;
 

@@ -26,7 +26,7 @@ void playEffect(const std::string& name) { CommonUtils::getInstance()->playSound
 void WhacAnswerItem::onHit(int combo) {
     if (isDummy)
         logFailure();
-    status = WhacAnsItemStatus::HIT;
+    itemStatus = WhacAnsItemStatus::HIT;
     leaveParticles("hit_peeking_letter");
     playEffect("hit_whac_item");
     stopAllActions();
@@ -63,7 +63,7 @@ void WhacAnswerItem::landOnBoard() {
     leaveParticles("hit_board");
     playEffect("hit_question_board");
     questionBoard->onLetterAnswered(answerString);
-    status = WhacAnsItemStatus::FLOWN_AWAY;
+    itemStatus = WhacAnsItemStatus::FLOWN_AWAY;
     run(fadeOut(fadeSeconds));
 }
 
@@ -77,7 +77,7 @@ void WhacAnswerItem::fallAway() {
 }
 
 void WhacAnswerItem::vanish() {
-    status = WhacAnsItemStatus::FLOWN_AWAY;
+    itemStatus = WhacAnsItemStatus::FLOWN_AWAY;
     run(fadeOut(fadeSeconds));
     Sprite* star = addAt(getParent(), Sprite::create("common/fly_game/disappearing_star.png"), getPosition());
     star->setScale(0);

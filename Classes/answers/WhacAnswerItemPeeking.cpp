@@ -26,7 +26,7 @@ Action* shake() { return sequence(repeat(sequence(rotateTo(0.1f, 8), rotateTo(0.
 } // namespace
 
 Action* WhacAnswerItem::enter(WhacAnsItemStatus next) {
-    return call([this, next] { status = next; });
+    return call([this, next] { itemStatus = next; });
 }
 
 void WhacAnswerItem::spawn() {
@@ -44,7 +44,7 @@ void WhacAnswerItem::addPeekMotion() {
     run(sequence(delay(wait), enter(WhacAnsItemStatus::PEEKED), rise, call([this] { addHideMotion(); })));
     if (style == PeekStyle::SHAKING)
         run(sequence(delay(wait), shake()));
-    status = WhacAnsItemStatus::PEEKING;
+    itemStatus = WhacAnsItemStatus::PEEKING;
 }
 
 Action* WhacAnswerItem::riseWarily(float secondsPerHalf) {

@@ -30,12 +30,12 @@ struct WhacApp : PlayedApp {
         for (WhacAnswerItem* mole : moles()) {
             mole->stopAllActions();
             mole->setPosition(mole->getPosition() + mole->getContentSize().at(0, rise));
-            mole->status = PEEKED;
+            mole->itemStatus = PEEKED;
         }
     }
     WhacAnswerItem* findMole(bool isCorrect) const {
         return find<WhacAnswerItem>(
-            [=](auto* mole) { return mole->status == PEEKED && mole->getIsCorrect() == isCorrect; });
+            [=](auto* mole) { return mole->itemStatus == PEEKED && mole->getIsCorrect() == isCorrect; });
     }
     int numAnswers() const { return game.getVariationManager()->getNumTotalAnswers(); }
     Image capture() {
@@ -164,9 +164,9 @@ TEST(WhacALetter, OnlyTheRisenPartOfALetteredMoleCanBeHit) {
         return app.numAnswers();
     };
     EXPECT_EQ(tapAt(0.2f), 0);
-    mole->status = PEEKING;
+    mole->itemStatus = PEEKING;
     EXPECT_EQ(tapAt(0.8f), 0);
-    mole->status = PEEKED;
+    mole->itemStatus = PEEKED;
     mole->setIsDummy(true);
     EXPECT_EQ(tapAt(0.8f), 0);
     mole->setIsDummy(false);

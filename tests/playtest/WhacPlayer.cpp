@@ -6,7 +6,7 @@ namespace {
 
 /// Far enough out of its hole for a child to read its letter.
 bool isReadable(const WhacAnswerItem* mole) {
-    return mole->status == WhacAnsItemStatus::PEEKED && !mole->getIsDummy() &&
+    return mole->itemStatus == WhacAnsItemStatus::PEEKED && !mole->getIsDummy() &&
            mole->getBoundingBox().bottom() > mole->maskPositionY;
 }
 
