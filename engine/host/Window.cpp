@@ -38,6 +38,14 @@ void returnFreedPicturesToTheSystem() {
 #endif
 }
 
+/// SDL and SDL_image set themselves up on first use, and threads that race to do it can spoil that for good: the
+/// processor's features, once misread, leave the sound device without the converters that every mono voice needs.
+/// So the first use is here, before any picture decodes on another thread.
+void prepareForDecodingThreads() {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_HasSSE2(); // works out all of the processor's features at once
+}
+
 float scaleToFit(Size shape, Vec2 room) { return std::min(room.x / shape.width, room.y / shape.height); }
 
 SDL_Window* openWindow(const std::string& title, Size pixels, Window::Kind kind) {
@@ -66,7 +74,7 @@ Window::VideoSystem::VideoSystem(Kind kind) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on");
     }
-    IMG_Init(IMG_INIT_PNG); // here, since the decoding threads would race to do it
+    prepareForDecodingThreads();
     returnFreedPicturesToTheSystem();
     Texture::setDecodesAhead(true);
 }
