@@ -65,13 +65,14 @@ void Store::set(const std::string& key, const StoreValue& value) {
 }
 
 void Store::commit() {
-    if (!std::exchange(hasNewWrites, false) || !file)
+    const bool waitsForLock = std::exchange(hasNewWrites, false);
+    if (unsaved.empty() || !file)
         return;
     try {
-        file->write(unsaved);
+        file->write(unsaved, waitsForLock);
         unsaved.clear();
     } catch (const std::exception& error) {
-        reportUnsaved(error.what()); // what is unsaved goes along with the next write
+        reportUnsaved(error.what()); // what is unsaved is tried again at the next commit
     }
 }
 

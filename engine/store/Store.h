@@ -30,7 +30,9 @@ public:
     void setIntegerForKey(const std::string& key, int value) { set(key, value); }
     void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
-    /// Saves the writes since the last commit, all or none. The engine calls it after the launch and after each frame.
+    /// Saves the writes that are not in the file yet, all or none. The engine calls it after the launch and after each
+    /// frame. Writes that failed are tried again at each commit; only a commit with new writes waits for a moment when
+    /// another program holds the file locked.
     void commit();
 
 private:
@@ -48,7 +50,9 @@ private:
     void reportUnsaved(const std::string& reason);
 
     StoreValues values;
+    /// Written, and not in the file yet.
     StoreValues unsaved;
+    /// Since the last commit.
     bool hasNewWrites = false;
     bool hasReportedUnsaved = false;
     std::filesystem::path folder;

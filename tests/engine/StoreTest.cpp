@@ -2,11 +2,25 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+/// Another program that holds the file locked for writing while this lives.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& folder) {
+        sqlite3_open((folder / "store.sqlite").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Lock() { sqlite3_close(database); }
+
+private:
+    sqlite3* database = nullptr;
+};
 
 struct StoreTest : EngineTest {
     void writeFrame(int number) {
@@ -115,4 +129,20 @@ TEST_F(StoreTest, AFolderThatCannotBeWrittenGetsOneMessageAndMemoryServes) {
     writeFrame(2);
     EXPECT_EQ(store->getIntegerForKey("0"), 2);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + belowAFile.string())));
+}
+
+TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhileDoNotWait) {
+    store->open(folder.path);
+    writeFrame(1);
+    {
+        const Lock lock(folder.path);
+        writeFrame(2);
+        const auto start = std::chrono::steady_clock::now();
+        runFor(1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    step();
+    store->open(folder.path);
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
 }
