@@ -20,12 +20,13 @@ std::string textAt(sqlite3_stmt* row, int column) {
 
 } // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& path, StoreValues& values) : database(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& path, StoreValues& values, bool waitsForLock)
+    : database(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &handle);
     database.reset(handle);
     check(result);
-    setPatience(true);
+    setPatience(waitsForLock);
     // Closing would fold the log into the file, which must stay as it was found in case it is damaged.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     checkIntegrity();

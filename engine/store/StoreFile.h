@@ -17,8 +17,8 @@ struct DamagedStore : std::runtime_error {
 /// The SQLite database behind the store. Failures throw `DamagedStore` or `std::runtime_error`.
 class StoreFile {
 public:
-    /// Opens or creates the database and reads all of it into `values`.
-    StoreFile(const std::filesystem::path& path, StoreValues& values);
+    /// Opens or creates the database and reads all of it into `values`. Without `waitsForLock`, as `write`.
+    StoreFile(const std::filesystem::path& path, StoreValues& values, bool waitsForLock);
 
     /// Writes in one transaction. Without `waitsForLock`, another connection's lock makes it fail at once instead of
     /// after a moment.

@@ -9,12 +9,15 @@
 
 namespace {
 
-/// Another program that holds the file locked for writing while this lives.
+/// Another program that holds the file locked while this lives: for writing, or for reading as well.
 class Lock {
 public:
-    explicit Lock(const std::filesystem::path& folder) {
+    enum Kind { WRITES, ALL };
+
+    Lock(const std::filesystem::path& folder, Kind kind) {
         sqlite3_open((folder / "store.sqlite").c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const char* sql = kind == WRITES ? "BEGIN EXCLUSIVE" : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~Lock() { sqlite3_close(database); }
 
@@ -135,7 +138,7 @@ TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhi
     store->open(folder.path);
     writeFrame(1);
     {
-        const Lock lock(folder.path);
+        const Lock lock(folder.path, Lock::WRITES);
         writeFrame(2);
         const auto start = std::chrono::steady_clock::now();
         runFor(1);
@@ -144,5 +147,30 @@ TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhi
     step();
     store->open(folder.path);
     EXPECT_EQ(store->getIntegerForKey("0"), 2);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
+}
+
+TEST_F(StoreTest, AFileLockedAtTheOpenIsOpenedLaterAndWhatTheSessionWroteWinsOverIt) {
+    store->open(folder.path);
+    writeFrame(1);
+    store->setStringForKey("only in the file", "kept");
+    step();
+    store->close();
+    {
+        const Lock lock(folder.path, Lock::ALL);
+        store->open(folder.path);
+        writeFrame(2);
+        runFor(Store::secondsBetweenOpenings); // tries in vain
+    }
+    step(); // not before its time
+    EXPECT_EQ(store->getStringForKey("only in the file"), "");
+    runFor(Store::secondsBetweenOpenings);
+    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+
+    store->open(folder.path);
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+    EXPECT_EQ(store->getIntegerForKey(std::to_string(keysPerFrame - 1)), 2);
+    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
 }
