@@ -37,6 +37,9 @@ bool GameScene::stepStampCard() {
 void GameScene::updateStampCard() {
     numStampsOnCard = std::clamp(numStampsOnCard, 0, stampsPerCard);
     numNewStamps = std::min(numNewStamps, stampsPerCard - numStampsOnCard);
+    // Saved before the first stamp is pressed, so that a child who ends the game while the card is shown keeps every
+    // stamp that it has seen.
+    CommonUtils::getInstance()->saveNumAcquiredStamps(gameSerialId, numStampsOnCard + numNewStamps);
 
     setStampCard(addAt(getOverlay(), Sprite::create("common/stamp_items/stamp_card.png"), winSize.at(0.5f, 1.5f)));
     addStampCardTitle();
@@ -106,5 +109,4 @@ void GameScene::finishStampCard(MedalType medal) {
     stampCard->run(sequence(delay(medal == MedalType::NONE ? 1.2f : 4.5f),
                             easeBackIn(moveTo(0.5f, winSize.at(0.5f, 1.5f))),
                             call([this] { isStampCardFinished = true; })));
-    CommonUtils::getInstance()->saveNumAcquiredStamps(gameSerialId, numStampsOnCard + numNewStamps);
 }

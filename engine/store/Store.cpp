@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/store/StoreFile.h"
 
@@ -33,27 +34,40 @@ Store* Store::getInstance() {
 void Store::open(const fs::path& dataFolder) {
     close();
     folder = dataFolder;
+    openFile(true);
+}
+
+/// Lays what is unsaved over what the file holds. Nothing changes when the file cannot be opened.
+bool Store::openFile(bool waitsForLock) {
+    nextOpening = Clock::now() + secondsBetweenOpenings;
     try {
         fs::create_directories(folder);
-        load(folder / "store.sqlite");
+        StoreValues kept;
+        file = load(folder / "store.sqlite", kept, waitsForLock);
+        for (const auto& [key, value] : unsaved)
+            kept[key] = value;
+        values = std::move(kept);
+        return true;
     } catch (const std::exception& error) {
         reportUnsaved(error.what());
+        return false;
     }
 }
 
-void Store::load(const fs::path& path) {
+std::unique_ptr<StoreFile> Store::load(const fs::path& path, StoreValues& kept, bool waitsForLock) {
     try {
-        file = std::make_unique<StoreFile>(path, values);
+        return std::make_unique<StoreFile>(path, kept, waitsForLock);
     } catch (const DamagedStore& damage) {
         logMessage(LogPriority::WARNING, "store", "%s is damaged (%s); starting afresh and keeping it as %s",
                    path.c_str(), damage.what(), setAside(path).c_str());
-        values.clear();
-        file = std::make_unique<StoreFile>(path, values);
+        kept.clear();
+        return std::make_unique<StoreFile>(path, kept, waitsForLock);
     }
 }
 
 void Store::close() {
     file.reset();
+    folder.clear();
     values.clear();
     unsaved.clear();
     hasNewWrites = hasReportedUnsaved = false;
@@ -65,20 +79,29 @@ void Store::set(const std::string& key, const StoreValue& value) {
 }
 
 void Store::commit() {
-    if (!std::exchange(hasNewWrites, false) || !file)
+    const bool waitsForLock = std::exchange(hasNewWrites, false);
+    if (unsaved.empty() || !(file || reopenWhenDue()))
         return;
     try {
-        file->write(unsaved);
+        file->write(unsaved, waitsForLock);
         unsaved.clear();
     } catch (const std::exception& error) {
-        reportUnsaved(error.what()); // what is unsaved goes along with the next write
+        reportUnsaved(error.what()); // what is unsaved is tried again at the next commit
     }
+}
+
+/// Not at every commit: a folder that can never be written would cost each frame its try.
+bool Store::reopenWhenDue() {
+    if (folder.empty() || Clock::now() < nextOpening || !openFile(false))
+        return false;
+    logDebug("the store in %s is open at last", folder.c_str());
+    return true;
 }
 
 void Store::reportUnsaved(const std::string& reason) {
     if (!std::exchange(hasReportedUnsaved, true))
-        logMessage(LogPriority::WARNING, "store", "cannot save in %s (%s); playing on without saving", folder.c_str(),
-                   reason.c_str());
+        logMessage(LogPriority::WARNING, "store", "cannot save in %s (%s); playing on, and saving once it can",
+                   folder.c_str(), reason.c_str());
 }
 
 } // namespace engine

@@ -13,14 +13,14 @@ using StoreValue = std::variant<bool, int, std::string>;
 using StoreValues = std::map<std::string, StoreValue>;
 
 /// The persistent key-value store. Reads come from memory; a key that is absent or holds another type reads as false,
-/// 0 or the empty string. Until it is opened, and when its folder cannot be written, it lives in memory alone.
+/// 0 or the empty string. Until it is opened, and while its file cannot be opened, it lives in memory alone.
 class Store {
 public:
     static Store* getInstance();
 
     /// Forgets everything and loads what is kept in `folder`. A damaged file is set aside, never deleted.
     void open(const std::filesystem::path& folder);
-    /// Forgets everything, uncommitted writes included, and lets go of the file.
+    /// Forgets everything, unsaved writes included, and lets go of the file.
     void close();
 
     bool getBoolForKey(const std::string& key) const { return get<bool>(key); }
@@ -30,8 +30,13 @@ public:
     void setIntegerForKey(const std::string& key, int value) { set(key, value); }
     void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
-    /// Saves the writes since the last commit, all or none. The engine calls it after the launch and after each frame.
+    /// Saves the writes that are not in the file yet, all or none. The engine calls it after the launch and after each
+    /// frame. Writes that failed are tried again at each commit; only a commit with new writes waits for a moment when
+    /// another program holds the file locked. A file that could not be opened is tried again at the first commit
+    /// `secondsBetweenOpenings` after the last try, and what was written meanwhile wins over what it holds.
     void commit();
+
+    static constexpr double secondsBetweenOpenings = 2;
 
 private:
     Store();
@@ -44,15 +49,22 @@ private:
         return value ? *value : T{};
     }
     void set(const std::string& key, const StoreValue& value);
-    void load(const std::filesystem::path& path);
+    bool openFile(bool waitsForLock);
+    bool reopenWhenDue();
+    std::unique_ptr<StoreFile> load(const std::filesystem::path& path, StoreValues& kept, bool waitsForLock);
     void reportUnsaved(const std::string& reason);
 
     StoreValues values;
+    /// Written, and not in the file yet.
     StoreValues unsaved;
+    /// Since the last commit.
     bool hasNewWrites = false;
     bool hasReportedUnsaved = false;
+    /// Empty while the store lives in memory alone.
     std::filesystem::path folder;
     std::unique_ptr<StoreFile> file;
+    /// On the engine's clock.
+    double nextOpening = 0;
 };
 
 } // namespace engine

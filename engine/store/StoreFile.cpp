@@ -10,6 +10,9 @@ namespace {
 /// By the index of the type in `StoreValue`.
 constexpr const char* typeNames[] = {"bool", "int", "string"};
 
+/// How long a statement waits for another connection to let go of the file.
+constexpr int lockPatienceMilliseconds = 250;
+
 std::string textAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
@@ -17,12 +20,13 @@ std::string textAt(sqlite3_stmt* row, int column) {
 
 } // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& path, StoreValues& values) : database(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& path, StoreValues& values, bool waitsForLock)
+    : database(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &handle);
     database.reset(handle);
     check(result);
-    sqlite3_busy_timeout(handle, 250);
+    setPatience(waitsForLock);
     // Closing would fold the log into the file, which must stay as it was found in case it is damaged.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     checkIntegrity();
@@ -54,7 +58,8 @@ void StoreFile::read(StoreValues& values) {
     }
 }
 
-void StoreFile::write(const StoreValues& values) {
+void StoreFile::write(const StoreValues& values, bool waitsForLock) {
+    setPatience(waitsForLock);
     execute("BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : values)
@@ -75,6 +80,10 @@ void StoreFile::writeRow(const std::string& key, const StoreValue& value) {
     else
         sqlite3_bind_int(insert.get(), 3, std::holds_alternative<int>(value) ? get<int>(value) : get<bool>(value));
     check(sqlite3_step(insert.get()));
+}
+
+void StoreFile::setPatience(bool waitsForLock) {
+    sqlite3_busy_timeout(database.get(), waitsForLock ? lockPatienceMilliseconds : 0);
 }
 
 StoreFile::Statement StoreFile::prepare(const char* sql) {

@@ -1,7 +1,9 @@
 """Runs the real program, whose path is the test script's argument, and watches it from outside."""
 
 import contextlib
+import itertools
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -17,6 +19,10 @@ PROGRAM = Path(sys.argv[1]).resolve()
 ASSETS = PROGRAM.with_name("assets").resolve()
 PATIENCE = 120  # seconds; only a failing test waits that long
 WINDOW = (640, 360)  # small, since it is drawn in software beside all the other tests
+# Where Find a Letter's balloons can stand in a window of that shape, in fractions of it from its top left.
+BALLOON_PLACES = [(0.2, 0.27), (0.25, 0.27), (0.33, 0.27), (0.4, 0.27), (0.5, 0.27), (0.6, 0.27), (0.67, 0.27),
+                  (0.75, 0.27), (0.8, 0.27), (0.24, 0.18), (0.42, 0.18), (0.5, 0.18), (0.58, 0.18), (0.76, 0.18),
+                  (0.19, 0.45), (0.81, 0.45)]
 ENVIRONMENT = {name: value for name, value in os.environ.items()
                if not name.startswith("SDL_") and name not in ("DISPLAY", "WAYLAND_DISPLAY", "ENGINE_DEBUG_LOG")}
 
@@ -101,8 +107,8 @@ class Game:
         tags = ("pemoro:", "assert:", "assets:", "audio:", "store:")
         return [line for line in self.log().splitlines() if line.startswith(tags)]
 
-    def wait_until(self, condition, what, meanwhile=lambda: time.sleep(0.01)):
-        deadline = time.monotonic() + PATIENCE
+    def wait_until(self, condition, what, meanwhile=lambda: time.sleep(0.01), patience=PATIENCE):
+        deadline = time.monotonic() + patience
         while not condition():
             if self.process.poll() is not None or time.monotonic() > deadline:
                 raise AssertionError(f"waited in vain for {what}; the log:\n{self.log()}")
@@ -122,6 +128,21 @@ class Game:
 
     def wait_for_the_mascot_to_speak(self):
         self.wait_until(lambda: "playing " in self.log().partition("entering AiueoGameScene")[2], "a voice")
+
+    def play_find_a_letter_to_its_first_stamp(self):
+        """Taps each place where a balloon may stand, one after another, until the game is over, and returns the
+        number of stamps that it has earned as soon as the first of them is pressed onto the card."""
+        places = itertools.cycle(BALLOON_PLACES)
+
+        def tap_the_next_place():
+            self.display.click(*next(places))
+            time.sleep(0.17)  # the game ignores a tap that follows another within 0.15 s
+
+        self.click_into_find_a_letter()
+        self.wait_for_log("num_wrong_answers:", meanwhile=tap_the_next_place, patience=5 * PATIENCE)  # two minutes
+        self.wait_for_log("ogg/stamp.ogg", meanwhile=lambda: time.sleep(0.001))
+        wrong = int(re.search(r"num_wrong_answers:(\d+)", self.log())[1])
+        return 3 if wrong == 0 else 2 if wrong <= 3 else 1  # as Find a Letter rates a game
 
     def quit(self):
         """Asks it to end, as the system does at shutdown, and checks that it ends well."""

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Kills the program at 100 random moments, and finds nothing lost and nothing half written."""
+"""Kills the program at 100 random moments, and on the stamp card, and finds nothing lost and nothing half written."""
 
+import concurrent.futures
 import random
+import signal
 import time
 
-from harness import Game, ProgramTest, main, read_store, write_store
+from harness import PATIENCE, Display, Game, ProgramTest, main, read_store, write_store
 
 LAUNCHES = "SETTING_KEY_NUM_TIMES_PLAYED"
 STAMPS = "SETTING_KEY_NUM_STAMPS_AIUEO_GAME"
@@ -52,6 +54,24 @@ class KillsTest(ProgramTest):
             self.assertIn(self.kill_a_launch(self.data), [before, before | {LAUNCHES: before[LAUNCHES] + 1}])
         self.launch_once()
         self.assertEqual(read_store(self.data)[STAMPS], 6)
+
+    def test_an_end_on_the_stamp_card_keeps_the_stamps_that_it_shows(self):
+        def play_and_end(way):
+            data = self.folder / way.name
+            with Display() as display, Game(data, display) as game:
+                earned = game.play_find_a_letter_to_its_first_stamp()
+                game.process.send_signal(way)
+                return data, earned, game.process.wait(PATIENCE), game.log()
+
+        ways = [signal.SIGKILL, signal.SIGTERM]  # at once, since each game takes two minutes
+        with concurrent.futures.ThreadPoolExecutor(len(ways)) as games:
+            for way, (data, earned, code, log) in zip(ways, games.map(play_and_end, ways)):
+                with self.subTest(way.name):
+                    self.assertEqual(code, -signal.SIGKILL if way == signal.SIGKILL else 0, log)
+                    self.assertEqual(read_store(data)[STAMPS], earned, log)
+                    self.data = data
+                    self.launch_once()
+                    self.assertEqual(read_store(data)[STAMPS], earned)
 
 
 if __name__ == "__main__":

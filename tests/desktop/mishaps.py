@@ -3,6 +3,7 @@
 
 import os
 import shutil
+import sqlite3
 
 from harness import ASSETS, PROGRAM, Display, Game, ProgramTest, main, read_store, write_store
 
@@ -51,6 +52,19 @@ class MishapsTest(ProgramTest):
         self.data /= "below"
         self.assert_plays_on("cannot save in .*below")
 
+    def test_a_store_that_another_program_holds_at_the_launch_saves_the_stamps_once_it_is_let_go(self):
+        self.launch_once()
+        holder = sqlite3.connect(self.data / "store.sqlite", isolation_level=None)
+        self.addCleanup(holder.close)
+        holder.executescript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE")  # keeps out readers too
+        with Display() as display, Game(self.data, display) as game:
+            game.wait_for_log("cannot save in")
+            holder.close()
+            earned = game.play_find_a_letter_to_its_first_stamp()
+            game.quit()
+            complaints = game.complaints()
+        self.assertEqual(len(complaints), 1, complaints)
+        self.assertEqual(read_store(self.data)["SETTING_KEY_NUM_STAMPS_AIUEO_GAME"], earned)
 
 if __name__ == "__main__":
     main()

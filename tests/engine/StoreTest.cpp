@@ -2,11 +2,28 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+/// Another program that holds the file locked while this lives: for writing, or for reading as well.
+class Lock {
+public:
+    enum Kind { WRITES, ALL };
+
+    Lock(const std::filesystem::path& folder, Kind kind) {
+        sqlite3_open((folder / "store.sqlite").c_str(), &database);
+        const char* sql = kind == WRITES ? "BEGIN EXCLUSIVE" : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Lock() { sqlite3_close(database); }
+
+private:
+    sqlite3* database = nullptr;
+};
 
 struct StoreTest : EngineTest {
     void writeFrame(int number) {
@@ -115,4 +132,45 @@ TEST_F(StoreTest, AFolderThatCannotBeWrittenGetsOneMessageAndMemoryServes) {
     writeFrame(2);
     EXPECT_EQ(store->getIntegerForKey("0"), 2);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + belowAFile.string())));
+}
+
+TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhileDoNotWait) {
+    store->open(folder.path);
+    writeFrame(1);
+    {
+        const Lock lock(folder.path, Lock::WRITES);
+        writeFrame(2);
+        const auto start = std::chrono::steady_clock::now();
+        runFor(1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    step();
+    store->open(folder.path);
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
+}
+
+TEST_F(StoreTest, AFileLockedAtTheOpenIsOpenedLaterAndWhatTheSessionWroteWinsOverIt) {
+    store->open(folder.path);
+    writeFrame(1);
+    store->setStringForKey("only in the file", "kept");
+    step();
+    store->close();
+    {
+        const Lock lock(folder.path, Lock::ALL);
+        store->open(folder.path);
+        writeFrame(2);
+        runFor(Store::secondsBetweenOpenings); // tries in vain
+    }
+    step(); // not before its time
+    EXPECT_EQ(store->getStringForKey("only in the file"), "");
+    runFor(Store::secondsBetweenOpenings);
+    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+
+    store->open(folder.path);
+    EXPECT_EQ(store->getIntegerForKey("0"), 2);
+    EXPECT_EQ(store->getIntegerForKey(std::to_string(keysPerFrame - 1)), 2);
+    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
 }

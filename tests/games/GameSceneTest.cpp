@@ -3,6 +3,8 @@
 #include "services/Medals.h"
 #include "support/TemporaryFolder.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 constexpr auto letterGame = game_serial_id::AIUEO_GAME;
@@ -29,6 +31,64 @@ TEST(StampCard, PressesSavesAndAwardsMedals) {
         EXPECT_EQ(countPictures(app, "/stamp.png"), after);
         for (const auto each : {MedalType::BRONZE, MedalType::SILVER, MedalType::GOLD})
             EXPECT_EQ(countPictures(app, medalPicture(each)), each == medal);
+    }
+}
+
+/// The file of the store as the next launch would find it, should the process die now.
+class StoreOnDisk {
+public:
+    explicit StoreOnDisk(const std::filesystem::path& folder) {
+        sqlite3_open_v2((folder / "store.sqlite").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~StoreOnDisk() { sqlite3_close(database); }
+
+    int getInteger(const std::string& key) const {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM entries WHERE key = ?", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const int value = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : 0;
+        sqlite3_finalize(row);
+        return value;
+    }
+    /// Whether the game has committed anything since the last call.
+    bool hasChanged() {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "PRAGMA data_version", -1, &row, nullptr);
+        sqlite3_step(row);
+        const int version = sqlite3_column_int(row, 0);
+        sqlite3_finalize(row);
+        return std::exchange(dataVersion, version) != version;
+    }
+
+private:
+    sqlite3* database = nullptr;
+    int dataVersion = 0;
+};
+
+TEST(StampCard, TheTotalIsOnDiskAtEveryFrameOfTheCardAndSavedOnce) {
+    const struct { int before, after; } cases[] = {{4, 7}, {18, 20}, {20, 20}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        const TemporaryFolder data;
+        PlayedApp app({.dataFolder = data.path});
+        CommonUtils::getInstance()->saveNumAcquiredStamps(letterGame, before);
+        StoreOnDisk disk(data.path);
+        const GameScene& game = app.robot.openGame(letterGame);
+        int framesOfTheCard = 0, framesWithoutTheTotal = 0, framesThatSaved = 0;
+        app.onFrame = [&] {
+            const bool hasChanged = disk.hasChanged();
+            if (!game.getStampCard())
+                return;
+            if (framesOfTheCard++ == 0) { // no stamp is pressed yet
+                EXPECT_EQ(countPictures(app, "/stamp.png"), std::min(before, stampsPerCard));
+            }
+            framesWithoutTheTotal += disk.getInteger(settingKey::numStampsAiueoGame) != after;
+            framesThatSaved += hasChanged;
+        };
+        app.robot.finishGame();
+        EXPECT_GT(framesOfTheCard, 200);
+        EXPECT_EQ(framesWithoutTheTotal, 0);
+        EXPECT_EQ(framesThatSaved, 1);
     }
 }
 
