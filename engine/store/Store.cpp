@@ -44,14 +44,24 @@ bool Store::openFile(bool waitsForLock) {
         fs::create_directories(folder);
         StoreValues kept;
         file = load(folder / "store.sqlite", kept, waitsForLock);
-        for (const auto& [key, value] : unsaved)
-            kept[key] = value;
+        layUnsavedOver(kept);
         values = std::move(kept);
         return true;
     } catch (const std::exception& error) {
         reportUnsaved(error.what());
         return false;
     }
+}
+
+/// What the launch wrote, it wrote on finding the store empty, as a first launch does: where the file holds the key
+/// after all, the file knows better.
+void Store::layUnsavedOver(StoreValues& kept) {
+    std::erase_if(unsaved, [&](const auto& entry) {
+        const bool isStale = writtenAtLaunch.contains(entry.first) && kept.contains(entry.first);
+        if (!isStale)
+            kept[entry.first] = entry.second;
+        return isStale;
+    });
 }
 
 std::unique_ptr<StoreFile> Store::load(const fs::path& path, StoreValues& kept, bool waitsForLock) {
@@ -70,16 +80,22 @@ void Store::close() {
     folder.clear();
     values.clear();
     unsaved.clear();
-    hasNewWrites = hasReportedUnsaved = false;
+    writtenAtLaunch.clear();
+    hasNewWrites = hasReportedUnsaved = hasCommitted = false;
 }
 
 void Store::set(const std::string& key, const StoreValue& value) {
     values[key] = unsaved[key] = value;
     hasNewWrites = true;
+    if (hasCommitted)
+        writtenAtLaunch.erase(key);
+    else
+        writtenAtLaunch.insert(key);
 }
 
 void Store::commit() {
     const bool waitsForLock = std::exchange(hasNewWrites, false);
+    hasCommitted = true;
     if (unsaved.empty() || !(file || reopenWhenDue()))
         return;
     try {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -33,7 +34,8 @@ public:
     /// Saves the writes that are not in the file yet, all or none. The engine calls it after the launch and after each
     /// frame. Writes that failed are tried again at each commit; only a commit with new writes waits for a moment when
     /// another program holds the file locked. A file that could not be opened is tried again at the first commit
-    /// `secondsBetweenOpenings` after the last try, and what was written meanwhile wins over what it holds.
+    /// `secondsBetweenOpenings` after the last try, and what was written meanwhile wins over what it holds, but for
+    /// what was written before the first commit: the launch, which found the store empty, yields to the file.
     void commit();
 
     static constexpr double secondsBetweenOpenings = 2;
@@ -51,14 +53,18 @@ private:
     void set(const std::string& key, const StoreValue& value);
     bool openFile(bool waitsForLock);
     bool reopenWhenDue();
+    void layUnsavedOver(StoreValues& kept);
     std::unique_ptr<StoreFile> load(const std::filesystem::path& path, StoreValues& kept, bool waitsForLock);
     void reportUnsaved(const std::string& reason);
 
     StoreValues values;
     /// Written, and not in the file yet.
     StoreValues unsaved;
+    /// Before the first commit, and not since.
+    std::set<std::string> writtenAtLaunch;
     /// Since the last commit.
     bool hasNewWrites = false;
+    bool hasCommitted = false;
     bool hasReportedUnsaved = false;
     /// Empty while the store lives in memory alone.
     std::filesystem::path folder;

@@ -53,7 +53,9 @@ class MishapsTest(ProgramTest):
         self.assert_plays_on("cannot save in .*below")
 
     def test_a_store_that_another_program_holds_at_the_launch_saves_the_stamps_once_it_is_let_go(self):
+        stamps = "SETTING_KEY_NUM_STAMPS_AIUEO_GAME"
         self.launch_once()
+        write_store(self.data, {stamps: 5})  # earlier games', which the defaults of the launch must not replace
         holder = sqlite3.connect(self.data / "store.sqlite", isolation_level=None)
         self.addCleanup(holder.close)
         holder.executescript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE")  # keeps out readers too
@@ -64,7 +66,8 @@ class MishapsTest(ProgramTest):
             game.quit()
             complaints = game.complaints()
         self.assertEqual(len(complaints), 1, complaints)
-        self.assertEqual(read_store(self.data)["SETTING_KEY_NUM_STAMPS_AIUEO_GAME"], earned)
+        self.assertEqual(read_store(self.data)[stamps], 5 + earned)
+
 
 if __name__ == "__main__":
     main()

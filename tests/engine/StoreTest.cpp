@@ -142,7 +142,8 @@ TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhi
         writeFrame(2);
         const auto start = std::chrono::steady_clock::now();
         runFor(1);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+        // Were each of these 60 frames to wait a quarter of a second for the lock, they would take 15 s.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     }
     step();
     store->open(folder.path);
@@ -153,24 +154,34 @@ TEST_F(StoreTest, WritesThatALockKeptOutArriveAtTheNextCommitAndTheFramesMeanwhi
 TEST_F(StoreTest, AFileLockedAtTheOpenIsOpenedLaterAndWhatTheSessionWroteWinsOverIt) {
     store->open(folder.path);
     writeFrame(1);
-    store->setStringForKey("only in the file", "kept");
+    store->setStringForKey("setting", "chosen");
     step();
     store->close();
     {
         const Lock lock(folder.path, Lock::ALL);
         store->open(folder.path);
+        // The launch finds the store empty, and writes what a first launch does.
+        store->setStringForKey("setting", "default");
+        store->setStringForKey("counter", "first");
+        store->setStringForKey("new", "at launch");
+        step();
+        store->setStringForKey("counter", "played");
         writeFrame(2);
         runFor(Store::secondsBetweenOpenings); // tries in vain
     }
     step(); // not before its time
-    EXPECT_EQ(store->getStringForKey("only in the file"), "");
+    EXPECT_EQ(store->getStringForKey("setting"), "default");
     runFor(Store::secondsBetweenOpenings);
-    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
-    EXPECT_EQ(store->getIntegerForKey("0"), 2);
 
+    const auto expectTheSessionOverTheFile = [&] {
+        EXPECT_EQ(store->getIntegerForKey("0"), 2);
+        EXPECT_EQ(store->getIntegerForKey(std::to_string(keysPerFrame - 1)), 2);
+        EXPECT_EQ(store->getStringForKey("counter"), "played");
+        EXPECT_EQ(store->getStringForKey("new"), "at launch");
+        EXPECT_EQ(store->getStringForKey("setting"), "chosen");
+    };
+    expectTheSessionOverTheFile();
     store->open(folder.path);
-    EXPECT_EQ(store->getIntegerForKey("0"), 2);
-    EXPECT_EQ(store->getIntegerForKey(std::to_string(keysPerFrame - 1)), 2);
-    EXPECT_EQ(store->getStringForKey("only in the file"), "kept");
+    expectTheSessionOverTheFile();
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot save in " + folder.path.string())));
 }
