@@ -129,9 +129,10 @@ class Game:
     def wait_for_the_mascot_to_speak(self):
         self.wait_until(lambda: "playing " in self.log().partition("entering AiueoGameScene")[2], "a voice")
 
-    def play_find_a_letter_to_its_first_stamp(self):
+    def play_find_a_letter_to_its_first_stamp(self, before_the_card=lambda: None):
         """Taps each place where a balloon may stand, one after another, until the game is over, and returns the
-        number of stamps that it has earned as soon as the first of them is pressed onto the card."""
+        number of stamps that it has earned as soon as the first of them is pressed onto the card. `before_the_card`
+        runs once the game has judged the last answer, a moment before it saves the stamps."""
         places = itertools.cycle(BALLOON_PLACES)
 
         def tap_the_next_place():
@@ -140,6 +141,7 @@ class Game:
 
         self.click_into_find_a_letter()
         self.wait_for_log("num_wrong_answers:", meanwhile=tap_the_next_place, patience=5 * PATIENCE)  # two minutes
+        before_the_card()
         self.wait_for_log("ogg/stamp.ogg", meanwhile=lambda: time.sleep(0.001))
         wrong = int(re.search(r"num_wrong_answers:(\d+)", self.log())[1])
         return 3 if wrong == 0 else 2 if wrong <= 3 else 1  # as Find a Letter rates a game

@@ -52,17 +52,23 @@ class MishapsTest(ProgramTest):
         self.data /= "below"
         self.assert_plays_on("cannot save in .*below")
 
-    def test_a_store_that_another_program_holds_at_the_launch_saves_the_stamps_once_it_is_let_go(self):
+    def test_a_store_that_another_program_holds_saves_the_stamps_once_it_is_let_go(self):
         stamps = "SETTING_KEY_NUM_STAMPS_AIUEO_GAME"
         self.launch_once()
         write_store(self.data, {stamps: 5})  # earlier games', which the defaults of the launch must not replace
         holder = sqlite3.connect(self.data / "store.sqlite", isolation_level=None)
         self.addCleanup(holder.close)
         holder.executescript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE")  # keeps out readers too
+        writer = sqlite3.connect(self.data / "store.sqlite", isolation_level=None)
+        self.addCleanup(writer.close)
         with Display() as display, Game(self.data, display) as game:
             game.wait_for_log("cannot save in")
             holder.close()
-            earned = game.play_find_a_letter_to_its_first_stamp()
+            game.wait_for_log("is open at last")
+            # Then another program holds it for writing over the saving of the stamps, and lets go before the end.
+            earned = game.play_find_a_letter_to_its_first_stamp(lambda: writer.execute("BEGIN EXCLUSIVE"))
+            self.assertEqual(read_store(self.data)[stamps], 5)
+            writer.execute("COMMIT")
             game.quit()
             complaints = game.complaints()
         self.assertEqual(len(complaints), 1, complaints)
